@@ -1,0 +1,55 @@
+// checklib/start_up.cpp: from the command line to three open readers.
+#include "checklib/start_up.h"
+
+#include "checklib/file_reader.h"
+#include "checklib/verdict.h"
+#include "host/process.h"
+
+namespace {
+
+constexpr ShortString textUsageHeader =
+    Cp866("Тестирующая программа должна вызываться со следующими параметрами:\r\n");
+constexpr ShortString textArgumentList =
+    Cp866(" <input file> <output file> <answer file> [<result file>]");
+
+}  // namespace
+
+ShortString CommandLine::Argument(std::size_t k) const {
+  if (k < 1 || k > count || k > 4) return ShortString();
+  return arguments[k - 1];
+}
+
+CommandLine CutCommandLine(std::string_view text) {
+  CommandLine line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) <= 32) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
+    if (line.count < 4) line.arguments[line.count] = ShortString(text.substr(start, i - start));
+    ++line.count;
+  }
+  return line;
+}
+
+ShortString UsageText(std::string_view programPath) {
+  ShortString name(programPath);
+  // Only a backslash separates: a forward slash or a drive prefix stays.
+  const std::size_t slash = name.View().rfind('\\');
+  if (slash != std::string_view::npos) name = ShortString(name.View().substr(slash + 1));
+  return textUsageHeader + (name + textArgumentList);
+}
+
+void StartUp() {
+  const CommandLine line = CutCommandLine(host::CommandLineText());
+  if (line.count != 3 && line.count != 4) {
+    Finish(verdictFail, UsageText(host::ProgramPath()));
+  }
+  resultFileName = line.Argument(4);
+  inputReader.Open(line.Argument(1), roleInput);
+  outputReader.Open(line.Argument(2), roleOutput);
+  answerReader.Open(line.Argument(3), roleAnswer);
+}

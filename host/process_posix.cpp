@@ -1,0 +1,48 @@
+// host/process_posix.cpp: the command line as argv joined by single spaces,
+// the program's path from /proc/self/exe, and the end through _exit.
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/console.h"
+#include "host/process.h"
+
+namespace host {
+namespace {
+int argumentCount = 0;
+char** argumentValues = nullptr;
+}  // namespace
+
+void ProcessStart(int argc, char** argv) {
+  argumentCount = argc;
+  argumentValues = argv;
+  // A console that is a closed pipe must not end the run before its verdict.
+  signal(SIGPIPE, SIG_IGN);
+}
+
+std::string_view CommandLineText() {
+  static const std::string text = [] {
+    std::string joined;
+    for (int i = 1; i < argumentCount; ++i) {
+      if (i > 1) joined += ' ';
+      joined += argumentValues[i];
+    }
+    return joined;
+  }();
+  return text;
+}
+
+std::string_view ProgramPath() {
+  static char path[4096];
+  static const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return {};
+  return {path, static_cast<std::size_t>(length)};
+}
+
+void EndProcess(int exitCode) {
+  ConsoleRestore();
+  _exit(exitCode & 0xFF);
+}
+
+}  // namespace host

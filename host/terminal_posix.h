@@ -1,0 +1,19 @@
+// host/terminal_posix.h: the console's target on POSIX, shared by the console
+// and the speaker. Internal to the POSIX host.
+#pragma once
+
+namespace host {
+
+struct TerminalTarget {
+  int fd;         // the controlling terminal, else standard error
+  bool terminal;  // colours and the beep only go to a terminal
+};
+
+// Opens the target on first use: a run that reports into a result file never
+// touches the terminal.
+const TerminalTarget& Terminal();
+
+// Writes all bytes, retrying after a signal; failures are dropped.
+void WriteTerminal(const char* bytes, unsigned long count);
+
+}  // namespace host

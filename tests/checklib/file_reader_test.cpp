@@ -1,0 +1,289 @@
+#include "checklib/file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_host.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* unexpectedEnd = "Неожиданный конец файла, ожидалось целое число";
+constexpr const char* tooLong = "Слишком длинная строка во входном файле";
+constexpr const char* tooBig = "Слишком большое число (ожидалось Integer)";
+
+std::string NotAnInteger(const std::string& token) {
+  return "Вместо \"" + token + "\" ожидалось целое число";
+}
+
+// Buffer edges are where readers break: every test runs with reads of one,
+// two and three bytes and with whole-buffer reads.
+class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override { ResetRun(); }
+
+  FileReader& OpenOutput(const std::string& bytes) { return OpenAs(outputReader, "out.txt", bytes, roleOutput); }
+  FileReader& OpenInput(const std::string& bytes) { return OpenAs(inputReader, "in.txt", bytes, roleInput); }
+
+  FileReader& OpenAs(FileReader& reader, const std::string& name, const std::string& bytes,
+                     ReaderRole role) {
+    Host().AddFile(name, bytes);
+    Host().files[name].chunk = GetParam();
+    reader.Open(ShortString(name), role);
+    return reader;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0));
+
+TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
+  struct Case {
+    std::string token;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"+5", 5},          {"-0", 0},
+      {"007", 7},         {"$1F", 31},
+      {"$1f", 31},        {"-$1F", -31},
+      {"+$10", 16},       {"$FFFFFFFF", -1},
+      {"$80000000", INT32_MIN}, {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN}, {"-$80000000", INT32_MIN},
+      {"-$1", -1},        {"$000000000000FF", 255},
+      {"0000000000000000000002147483647", INT32_MAX},
+      {"2147483648", std::nullopt},  {"-2147483649", std::nullopt},
+      {"$100000000", std::nullopt},  {"99999999999", std::nullopt},
+      {"1e3", std::nullopt},         {"0x1F", std::nullopt},
+      {"1.0", std::nullopt},         {"+-5", std::nullopt},
+      {"+", std::nullopt},           {"-", std::nullopt},
+      {"$", std::nullopt},           {"12abc", std::nullopt},
+      {"$-1", std::nullopt},         {"$G", std::nullopt},
+      {"12,", std::nullopt},         {"1\f", std::nullopt},
+      {"\xB0", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    ResetRun();
+    FileReader& reader = OpenOutput("  " + c.token + "\r\n");
+    if (c.value) {
+      EXPECT_EQ(reader.ReadLong(), *c.value);
+      EXPECT_TRUE(reader.SeekEnd());
+    } else {
+      const Outcome outcome = Observe([&] { reader.ReadLong(); });
+      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+      EXPECT_EQ(outcome.comment, NotAnInteger(Glyphs(c.token)));
+    }
+  }
+}
+
+TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
+  struct Case {
+    std::string token;
+    std::optional<std::int16_t> value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"32767", 32767, nullptr},        {"-32768", -32768, nullptr},
+      {"$FFFFFFFF", -1, nullptr},       {"32768", std::nullopt, tooBig},
+      {"-32769", std::nullopt, tooBig}, {"$FFFF", std::nullopt, tooBig},
+      {"-2147483648", std::nullopt, tooBig},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    ResetRun();
+    FileReader& reader = OpenOutput(c.token);
+    if (c.value) {
+      EXPECT_EQ(reader.ReadInt(), *c.value);
+    } else {
+      const Outcome outcome = Observe([&] { reader.ReadInt(); });
+      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+      EXPECT_EQ(outcome.comment, c.message);
+    }
+  }
+  ResetRun();
+  FileReader& reader = OpenOutput(std::string(11, '9'));
+  EXPECT_EQ(Observe([&] { reader.ReadInt(); }).comment, NotAnInteger(std::string(11, '9')));
+}
+
+TEST_P(FileReaderTest, LineEnds) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ab\r\ncd", {"ab", "cd"}},         {"ab\rcd", {"ab", "cd"}},
+      {"ab\ncd", {"ab", "cd"}},           {"ab\n\rcd", {"ab", "", "cd"}},
+      {"ab\r\r\ncd", {"ab", "", "cd"}},   {"ab\r\n", {"ab"}},
+      {"\n\nab", {"", "", "ab"}},         {"a\tb \x01\xFF\0c"s, {"a\tb \x01\xFF\0c"s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    ResetRun();
+    FileReader& reader = OpenOutput(c.bytes);
+    for (const std::string& line : c.lines) EXPECT_EQ(reader.ReadLine().View(), line);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(reader.ReadLine().Empty());
+    EXPECT_TRUE(reader.ReadLine().Empty());
+  }
+}
+
+TEST_P(FileReaderTest, Byte26EndsTheData) {
+  FileReader& reader = OpenOutput("12 34\x1A" "56");
+  EXPECT_EQ(reader.ReadLong(), 12);
+  EXPECT_EQ(reader.ReadLong(), 34);
+  EXPECT_TRUE(reader.SeekEnd());
+  EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
+}
+
+TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
+  for (const std::string bytes : {"", "\x1A", "\x1A" "12", " \r\n\t\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    ResetRun();
+    FileReader& output = OpenOutput(bytes);
+    EXPECT_TRUE(output.SeekEnd());
+    EXPECT_TRUE(output.ReadLine().Empty());
+    const Outcome onOutput = Observe([&] { output.ReadLong(); });
+    EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
+    EXPECT_EQ(onOutput.comment, unexpectedEnd);
+
+    ResetRun();
+    FileReader& input = OpenInput(bytes);
+    const Outcome onInput = Observe([&] { input.ReadInt(); });
+    EXPECT_EQ(onInput.exitCode, verdictFail);
+    EXPECT_EQ(onInput.comment, std::string(unexpectedEnd) + " (in.txt)");
+  }
+}
+
+TEST_P(FileReaderTest, TokensAndLinesOf255BytesAreTakenAndOf256Refused) {
+  const std::string bytes255(255, '7');
+  FileReader& reader = OpenOutput(bytes255 + "\n" + std::string(255, 'x') + "\n");
+  EXPECT_EQ(reader.ReadToken(noChars, blanks).View(), bytes255);
+  reader.SkipLine();
+  EXPECT_EQ(reader.ReadLine().View(), std::string(255, 'x'));
+
+  for (const std::string& bytes : {std::string(256, '7'), std::string(256, 'x') + "\n"}) {
+    ResetRun();
+    FileReader& output = OpenOutput(bytes);
+    EXPECT_EQ(Observe([&] { output.ReadLong(); }).comment, tooLong);
+    ResetRun();
+    FileReader& line = OpenOutput(bytes);
+    EXPECT_EQ(Observe([&] { line.ReadLine(); }).comment, tooLong);
+  }
+}
+
+TEST_P(FileReaderTest, ErrorsAreRoutedByRole) {
+  // The same malformed token: a presentation error in the contestant's
+  // output, a checker failure naming the file anywhere else.
+  const Outcome onOutput = Observe([&] { OpenOutput("12x").ReadLong(); });
+  EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
+  EXPECT_EQ(onOutput.status, "PE Неверный формат вывода");
+  EXPECT_EQ(onOutput.comment, NotAnInteger("12x"));
+
+  for (const ReaderRole role : {roleInput, roleAnswer, static_cast<ReaderRole>(7)}) {
+    ResetRun();
+    const Outcome other = Observe([&] { OpenAs(answerReader, "ans.txt", "12x", role).ReadLong(); });
+    EXPECT_EQ(other.exitCode, verdictFail);
+    EXPECT_EQ(other.status, "ОШИБКА");
+    EXPECT_EQ(other.comment, NotAnInteger("12x") + " (ans.txt)");
+  }
+}
+
+TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
+  // 8 bytes of lead, the token, and only 7 bytes of the closing text fit.
+  const std::string token(240, 'z');
+  const std::string message = Cp866Bytes(NotAnInteger(token)).substr(0, 255);
+  ASSERT_EQ(message.substr(248), Cp866Bytes("\" ожида"));
+
+  resultFileName = ShortString("result.txt");
+  EXPECT_EQ(RunToEnd([&] { OpenOutput(token).ReadLong(); }), 0);
+  EXPECT_EQ(Host().created["result.txt"],
+            ".Result Number = 2\r\n.Result Description = " + Cp866Bytes("PE Неверный формат вывода") +
+                "\r\n.Check Comments = " + message + "\r\n");
+
+  // On the input the name suffix is lost entirely, and the console line,
+  // cut at 255 bytes too, loses its last byte and its line end.
+  ResetRun();
+  const Outcome onInput = Observe([&] { OpenInput(token).ReadLong(); });
+  EXPECT_EQ(onInput.exitCode, verdictFail);
+  EXPECT_EQ(onInput.commentLine, Glyphs(" " + message.substr(0, 254)));
+}
+
+TEST_P(FileReaderTest, MissingFiles) {
+  const Outcome outcome = Observe([&] { outputReader.Open(ShortString("gone.txt"), roleOutput); });
+  EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+  EXPECT_EQ(outcome.comment, "Отсутствует файл gone.txt");
+
+  ResetRun();
+  inputReader.Open(ShortString("gone.txt"), roleInput);
+  EXPECT_TRUE(inputReader.AtEnd());
+  EXPECT_EQ(inputReader.Size(), 0);
+  const Outcome onInput = Observe([&] { inputReader.ReadInt(); });
+  EXPECT_EQ(onInput.comment, std::string(unexpectedEnd) + " (gone.txt)");
+
+  ResetRun();
+  Host().files["dir"].directory = true;
+  answerReader.Open(ShortString("dir"), roleAnswer);
+  EXPECT_TRUE(answerReader.AtEnd());
+}
+
+TEST_P(FileReaderTest, SizeOpenFailureIsAFailureWithoutSuffix) {
+  for (const ReaderRole role : {roleInput, roleOutput}) {
+    ResetRun();
+    Host().AddFile("ro.txt", "1 2");
+    Host().files["ro.txt"].failSecondOpen = true;
+    const Outcome outcome = Observe([&] { inputReader.Open(ShortString("ro.txt"), role); });
+    EXPECT_EQ(outcome.exitCode, verdictFail);
+    EXPECT_EQ(outcome.comment, "Ошибка открытия файла ro.txt");
+  }
+  ResetRun();
+  EXPECT_EQ(OpenInput("12345").Size(), 5);
+}
+
+TEST_P(FileReaderTest, ReadFailures) {
+  for (const std::size_t at : {std::size_t{0}, std::size_t{5}}) {
+    ResetRun();
+    Host().AddFile("in.txt", "1 2 3 4 5");
+    Host().files["in.txt"].chunk = GetParam();
+    Host().files["in.txt"].failReadAt = at;
+    const Outcome outcome = Observe([&] {
+      inputReader.Open(ShortString("in.txt"), roleInput);
+      for (;;) inputReader.ReadInt();
+    });
+    EXPECT_EQ(outcome.exitCode, verdictFail);
+    EXPECT_EQ(outcome.comment, "Ошибка чтения файла (in.txt)");
+  }
+}
+
+TEST_P(FileReaderTest, ReadingPastTheEnd) {
+  FileReader& reader = OpenInput("");
+  const Outcome outcome = Observe([&] { reader.Current(); });
+  EXPECT_EQ(outcome.exitCode, verdictFail);
+  EXPECT_EQ(outcome.comment, "Чтение после конца файла (in.txt)");
+
+  ResetRun();
+  FileReader& allowed = OpenOutput("a");
+  allowReadPastEnd = true;
+  EXPECT_EQ(allowed.Advance(), 'a');
+  EXPECT_EQ(allowed.Advance(), endMarker);
+  EXPECT_EQ(allowed.Current(), endMarker);
+}
+
+TEST_P(FileReaderTest, BlanksSeparateIntegersAndTrailingBlanksAreTheEnd) {
+  FileReader& reader = OpenOutput("\n\n1\t2\r3\r\n\r\n  4 \t\n\n\r ");
+  for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(reader.ReadLong(), expected);
+  EXPECT_TRUE(reader.SeekEnd());
+}
+
+TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
+  ResetRun();
+  Host().AddFile("big.txt", std::string(200000, ' ') + "7");
+  inputReader.Open(ShortString("big.txt"), roleInput);
+  EXPECT_EQ(inputReader.ReadLong(), 7);
+  EXPECT_TRUE(inputReader.SeekEnd());
+  EXPECT_LE(Host().reads, 6);
+}
+
+}  // namespace

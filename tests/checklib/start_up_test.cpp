@@ -1,0 +1,134 @@
+#include "checklib/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checklib/file_reader.h"
+#include "checklib/verdict.h"
+#include "tests/support/fake_host.h"
+
+namespace {
+
+const std::string usageHeader =
+    "Тестирующая программа должна вызываться со следующими параметрами:\r\n";
+const std::string argumentList = " <input file> <output file> <answer file> [<result file>]";
+
+TEST(CutCommandLine, RunsOfBytesAbove32) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> arguments;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"", {}, 0},
+      {"  \t ", {}, 0},
+      {"in out ans", {"in", "out", "ans"}, 3},
+      {" \t in\t\t out  ans \r\n", {"in", "out", "ans"}, 3},
+      {"in \"my out\" ans", {"in", "\"my", "out\"", "ans"}, 4},
+      {"a\x01" "b\x1F" "c d", {"a", "b", "c", "d"}, 4},
+      {"\xE0\xFF x", {"\xE0\xFF", "x"}, 2},
+      {"1 2 3 4 5 6 7", {"1", "2", "3", "4"}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CommandLine line = CutCommandLine(c.text);
+    EXPECT_EQ(line.count, c.count);
+    for (std::size_t k = 0; k < c.arguments.size(); ++k) {
+      EXPECT_EQ(line.Argument(k + 1).View(), c.arguments[k]);
+    }
+    EXPECT_TRUE(line.Argument(c.count + 1).Empty());
+  }
+  EXPECT_EQ(CutCommandLine(std::string(300, 'n')).Argument(1).Length(), 255u);
+}
+
+TEST(UsageText, NameAfterTheLastBackslashOnly) {
+  struct Case {
+    std::string path;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"C:\\JUDGE\\BIN\\CHECK.EXE", "CHECK.EXE"}, {"CHECK.EXE", "CHECK.EXE"},
+      {"C:CHECK.EXE", "C:CHECK.EXE"},             {"C:/JUDGE/CHECK.EXE", "C:/JUDGE/CHECK.EXE"},
+      {"/usr/bin/checker", "/usr/bin/checker"},   {"", ""},
+      {"dir\\", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Glyphs(std::string(UsageText(c.path).View())), usageHeader + c.name + argumentList);
+  }
+  // 125 bytes of fixed text: a name of 130 bytes still fits, one of 131 does not.
+  EXPECT_EQ(UsageText(std::string(130, 'n')).Length(), 255u);
+  const ShortString cut = UsageText(std::string(131, 'n'));
+  EXPECT_EQ(cut.Length(), 255u);
+  EXPECT_TRUE(cut.View().ends_with("file>"));
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRun();
+    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+    Host().AddFile("in", "1");
+    Host().AddFile("out", "NO");
+    Host().AddFile("ans", "");
+  }
+};
+
+TEST_F(StartUpTest, WrongArgumentCountShowsTheUsageText) {
+  for (const char* line : {"", "in", "in out", "in out ans res extra", "in \"my out\" \"my ans\""}) {
+    SCOPED_TRACE(line);
+    ResetRun();
+    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+    Host().commandLine = line;
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.status, "ОШИБКА");
+    EXPECT_TRUE(outcome.beeped);
+    EXPECT_EQ(outcome.comment, usageHeader + "CHECK.EXE" + argumentList);
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+  }
+}
+
+TEST_F(StartUpTest, ThreeArgumentsMeanConsoleModeAndFourAResultFile) {
+  Host().commandLine = "in out ans";
+  StartUp();
+  EXPECT_TRUE(resultFileName.Empty());
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
+
+  ResetRun();
+  Host().AddFile("in", "1");
+  Host().AddFile("out", "NO");
+  Host().commandLine = "  in  out\tans  ..\\r\xE9s.txt ";
+  StartUp();
+  EXPECT_EQ(resultFileName.View(), "..\\r\xE9s.txt");
+  EXPECT_EQ(inputReader.Current(), '1');
+  EXPECT_EQ(outputReader.Current(), 'N');
+  EXPECT_TRUE(answerReader.AtEnd());
+}
+
+TEST_F(StartUpTest, QuotedNameBecomesTwoArgumentsAndTheLastOneTheResultFile) {
+  Host().AddFile("\"my", "1");
+  Host().AddFile("out\"", "NO");
+  Host().commandLine = "\"my out\" ans in";
+  StartUp();
+  EXPECT_EQ(resultFileName.View(), "in");
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"\"my", "out\"", "ans"}));
+}
+
+TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
+  Host().commandLine = "in missing ans res";
+  const int exitCode = RunToEnd(StartUp);
+  // The result file name is already recorded, so the verdict goes there.
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(Host().created["res"], ".Result Number = 2\r\n.Result Description = " +
+                                       Cp866Bytes("PE Неверный формат вывода") +
+                                       "\r\n.Check Comments = " +
+                                       Cp866Bytes("Отсутствует файл missing") + "\r\n");
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in"}));
+  EXPECT_EQ(Host().readersClosed, (std::vector<std::string>{"in"}));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The built checker run from the command line in a temporary directory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process_runner.h"
+#include "tests/e2e/verdict_cases.h"
+#include "tests/support/cp866_text.h"
+
+namespace {
+
+const std::string program = CHECKER_PROGRAM;
+const std::string usage =
+    "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
+    " <input file> <output file> <answer file> [<result file>] \r\n";
+
+class CaseRun {
+ public:
+  explicit CaseRun(const VerdictCase& c) {
+    if (c.input) dir.Write("in.txt", *c.input);
+    if (c.output) dir.Write("out.txt", *c.output);
+    dir.Write("ans.txt", "");
+  }
+  RunResult Run(const std::vector<std::string>& args, ConsoleKind console = ConsoleKind::none) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(argv, dir.Path(), console);
+  }
+  TempDir dir;
+};
+
+class VerdictCaseTest : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictCaseTest, ConsoleMode) {
+  const VerdictCase& c = GetParam();
+  CaseRun run(c);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"});
+  EXPECT_EQ(result.exitCode, c.verdict);
+  EXPECT_EQ(result.stdErr, ConsoleText(c));
+  EXPECT_EQ(result.stdOut, "");
+}
+
+TEST_P(VerdictCaseTest, ResultFileMode) {
+  const VerdictCase& c = GetParam();
+  CaseRun run(c);
+  // A failure must leave an earlier result file exactly as it was.
+  const std::string earlier = "earlier\r\n";
+  run.dir.Write("result.txt", earlier);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "result.txt"});
+  std::string written;
+  ASSERT_TRUE(run.dir.Read("result.txt", written));
+  EXPECT_EQ(result.stdOut, "");
+  if (c.verdict == 5) {
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, ConsoleText(c));
+    EXPECT_EQ(written, earlier);
+  } else {
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_EQ(written, ResultFileBytes(c));
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<VerdictCase>& run) { return run.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Checker, VerdictCaseTest, ::testing::ValuesIn(VerdictCases()), CaseName);
+
+const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
+
+TEST(CommandLine, WrongArgumentCountShowsUsage) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"in.txt", "out.txt"},
+        {"in.txt", "out.txt", "ans.txt", "result.txt", "extra"}}) {
+    CaseRun run(accepted);
+    const RunResult result = run.Run(args);
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, usage);
+    std::string ignored;
+    EXPECT_FALSE(run.dir.Read("result.txt", ignored));
+  }
+}
+
+TEST(CommandLine, SpacesInsideAnArgumentSplitIt) {
+  // "a b" through a shell is one argv entry; the checker's own rule makes
+  // two of it, so three names become four and the last is the result file.
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt out.txt", "ans.txt", "result.txt"});
+  EXPECT_EQ(result.exitCode, 0);
+  std::string written;
+  ASSERT_TRUE(run.dir.Read("result.txt", written));
+  EXPECT_EQ(written, ResultFileBytes(accepted));
+}
+
+TEST(ResultFile, CannotBeWritten) {
+  for (const std::string name : {"/dev/full", "missing-dir/result.txt", "."}) {
+    SCOPED_TRACE(name);
+    CaseRun run(accepted);
+    const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", name});
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n");
+  }
+}
+
+TEST(Files, DirectoryGivenAsTheOutputIsAMissingFile) {
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt", ".", "ans.txt"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.stdErr, "PE Неверный формат вывода Отсутствует файл . \r\n");
+}
+
+TEST(Terminal, ColoursAndResetOnAcceptance) {
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"}, ConsoleKind::pseudoTerminal);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.terminal, "\x1b[92mok\x1b[37m  \r\n\x1b[39m");
+  EXPECT_EQ(result.stdErr, "");
+  EXPECT_EQ(result.stdOut, "");
+}
+
+TEST(Terminal, EveryStatusColour) {
+  struct Case {
+    std::string output;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"NO\n2\n1 3\n7", "\x1b[96mPE Неверный формат вывода\x1b[37m Лишняя информация в выходном файле \r\n\x1b[39m"},
+      {"YES\n", "\x1b[91mWA Неверный ответ\x1b[37m \"YES\" вместо \"NO\" \r\n\x1b[39m"},
+      {"NO\nx", "\x1b[91mPE Неверный формат вывода\x1b[37m Вместо \"x\" ожидалось целое число \r\n\x1b[39m"},
+  };
+  for (const Case& c : cases) {
+    CaseRun run(VerdictCase{"", "3\n1 2\n2 3\n", c.output, 0, "", ""});
+    EXPECT_EQ(run.Run({"in.txt", "out.txt", "ans.txt"}, ConsoleKind::pseudoTerminal).terminal, c.shown);
+  }
+}
+
+TEST(Terminal, FailureBeepsAfterItsStatus) {
+  CaseRun run(VerdictCase{"", "3\n1 x\n", "NO\n", 5, "", ""});
+  const RunResult result =
+      run.Run({"in.txt", "out.txt", "ans.txt", "result.txt"}, ConsoleKind::pseudoTerminal);
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.terminal,
+            "\x1b[91mОШИБКА\a\x1b[37m Вместо \"x\" ожидалось целое число (in.txt) \r\n\x1b[39m");
+}
+
+TEST(Terminal, ContestantBytesAreShownOnlyAsGlyphs) {
+  // Every byte but CR and LF, inside the first line: none may reach the
+  // terminal as a control.
+  std::string line;
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\r' && b != '\n' && b != 26) line += static_cast<char>(b);
+  }
+  CaseRun run(VerdictCase{"", "3\n1 2\n", line.substr(0, 200) + "\n", 1, "", ""});
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"}, ConsoleKind::pseudoTerminal);
+  EXPECT_EQ(result.exitCode, 1);
+  const std::string shown = result.terminal;
+  std::size_t escapes = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto c = static_cast<unsigned char>(shown[i]);
+    if (c == 0x1b) ++escapes;
+    EXPECT_FALSE(c < 32 && c != '\r' && c != '\n' && c != 0x1b) << "control byte " << int(c) << " at " << i;
+  }
+  EXPECT_EQ(escapes, 3u);  // the two colours and the final reset
+  EXPECT_NE(shown.find("☺☻♥"), std::string::npos);
+}
+
+TEST(NoTerminal, StandardErrorCarriesGlyphsWithoutEscapes) {
+  CaseRun run(VerdictCase{"", "3\n1 x\n", "NO\n", 5, "", ""});
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"});
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.stdErr, "ОШИБКА Вместо \"x\" ожидалось целое число (in.txt) \r\n");
+  EXPECT_EQ(result.stdErr.find('\x1b'), std::string::npos);
+  EXPECT_EQ(result.stdErr.find('\a'), std::string::npos);
+  EXPECT_EQ(result.stdOut, "");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// tests/e2e/process_runner.cpp
+#include "tests/e2e/process_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void ChildFails(const char* what) {
+  const std::string text = std::string("runner: ") + what + "\n";
+  (void)!write(STDERR_FILENO, text.data(), text.size());
+  _exit(127);
+}
+
+}  // namespace
+
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
+                     ConsoleKind console) {
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
+  int master = -1, slave = -1;
+  if (console == ConsoleKind::pseudoTerminal) {
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+  }
+
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    if (setsid() < 0) ChildFails("setsid");
+    if (chdir(directory.c_str()) != 0) ChildFails("chdir");
+    dup2(outPipe[1], STDOUT_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
+    if (console == ConsoleKind::pseudoTerminal) {
+      if (ioctl(slave, TIOCSCTTY, 0) != 0) ChildFails("TIOCSCTTY");
+      dup2(slave, STDIN_FILENO);
+    } else {
+      close(STDIN_FILENO);
+    }
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+    execv(args[0], args.data());
+    ChildFails("exec");
+  }
+
+  close(outPipe[1]);
+  close(errPipe[1]);
+  if (slave >= 0) close(slave);
+
+  RunResult result;
+  struct Source {
+    int fd;
+    std::string* into;
+  };
+  std::vector<Source> open{{outPipe[0], &result.stdOut}, {errPipe[0], &result.stdErr}};
+  if (master >= 0) open.push_back({master, &result.terminal});
+  while (!open.empty()) {
+    std::vector<pollfd> fds;
+    for (const Source& s : open) fds.push_back({s.fd, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), 20000) <= 0) break;
+    for (std::size_t i = fds.size(); i-- > 0;) {
+      if (fds[i].revents == 0) continue;
+      char buffer[65536];
+      const ssize_t n = read(open[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        open[i].into->append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        close(open[i].fd);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+  for (const Source& s : open) close(s.fd);
+
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "checker-e2e-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+void TempDir::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(File(name), std::ios::binary) << bytes;
+}
+
+bool TempDir::Read(const std::string& name, std::string& bytes) const {
+  std::ifstream in(File(name), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}

@@ -1,0 +1,44 @@
+// tests/e2e/process_runner.h: runs a program the way a testing system or a
+// person at a terminal would, and collects everything it shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class ConsoleKind {
+  // A new session with no controlling terminal and standard input closed, as
+  // under a testing system.
+  none,
+  // A pseudo-terminal in raw mode as the controlling terminal, as for a
+  // person at a terminal.
+  pseudoTerminal,
+};
+
+struct RunResult {
+  int exitCode = -1;     // -1 when the program did not exit normally
+  std::string stdOut;
+  std::string stdErr;
+  std::string terminal;  // what reached the pseudo-terminal
+};
+
+// Runs argv[0] with the arguments in the directory.
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
+                     ConsoleKind console);
+
+// A fresh temporary directory, removed with everything in it when destroyed.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& Path() const { return path; }
+  std::string File(const std::string& name) const { return path + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const;
+  // The file's bytes; false when it does not exist.
+  bool Read(const std::string& name, std::string& bytes) const;
+
+ private:
+  std::string path;
+};

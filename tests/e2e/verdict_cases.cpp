@@ -1,0 +1,97 @@
+// tests/e2e/verdict_cases.cpp
+#include "tests/e2e/verdict_cases.h"
+
+#include "tests/support/cp866_text.h"
+
+namespace {
+
+const std::string ok = "ok";
+const std::string wa = "WA Неверный ответ";
+const std::string pe = "PE Неверный формат вывода";
+const std::string fail = "ОШИБКА";
+const std::string extra = "Лишняя информация в выходном файле";
+const std::string unexpectedEnd = "Неожиданный конец файла, ожидалось целое число";
+const std::string bothSides = "В ответе есть вершины из пересечения долей";
+const std::string notInGraph = "В ответе есть вершины не принадлежащие графу";
+
+const std::string triangle = "3\n1 2\n2 3\n3 1\n";
+const std::string path = "3\n1 2\n2 3\n";
+// Components ({1, 2}, {3}) and ({4}, {5}): three vertices are expected.
+const std::string twoParts = "5\n1 3\n2 3\n4 5\n";
+
+std::vector<VerdictCase> MakeCases() {
+  return {
+      {"conflict_yes", triangle, "YES\n", 0, ok, ""},
+      {"conflict_yes_blanks", triangle, "YES\r\n \t\r\n\n", 0, ok, ""},
+      {"conflict_yes_no_line_end", "1\n1 1", "YES", 0, ok, ""},
+      {"conflict_yes_byte26", triangle, "YES\n\x1A" "anything", 0, ok, ""},
+      {"conflict_yes_extra", triangle, "YES\n1\n", 2, pe, extra},
+      {"conflict_lower_case", triangle, "yes\n", 1, wa, "\"yes\" вместо \"YES\""},
+      {"conflict_leading_space", triangle, " YES\n", 1, wa, "\" YES\" вместо \"YES\""},
+      {"conflict_trailing_space", triangle, "YES \n", 1, wa, "\"YES \" вместо \"YES\""},
+      {"conflict_full_stop", triangle, "YES.\n", 1, wa, "\"YES.\" вместо \"YES\""},
+      {"conflict_empty_output", triangle, "", 1, wa, "\"\" вместо \"YES\""},
+      {"conflict_no", triangle, "NO\n3\n1 2 3\n", 1, wa, "\"NO\" вместо \"YES\""},
+      {"two_colourable_yes", path, "YES\n", 1, wa, "\"YES\" вместо \"NO\""},
+      {"count_on_first_line", path, "NO 2\n1 3\n", 1, wa, "\"NO 2\" вместо \"NO\""},
+      {"path_accepted", path, "NO\n2\n1 3\n", 0, ok, ""},
+      {"path_spread_over_lines", path, "NO\r\n\r\n2\t3\n\n1 \r\n", 0, ok, ""},
+      {"zero_vertices", "0\n", "NO\n0\n", 0, ok, ""},
+      {"zero_vertices_no_count", "0\n", "NO\n", 2, pe, unexpectedEnd},
+      {"negative_count", path, "NO\n-2\n", 1, wa, "Неверное количество вершин -2 вместо 2"},
+      {"wrong_count", twoParts, "NO\n2\n1 2\n", 1, wa, "Неверное количество вершин 2 вместо 3"},
+      {"equal_sides_first", "2\n1 2\n", "NO\n1\n1\n", 0, ok, ""},
+      {"equal_sides_second", "2\n1 2\n", "NO\n1\n2\n", 0, ok, ""},
+      {"two_parts_124", twoParts, "NO\n3\n1 2 4\n", 0, ok, ""},
+      {"two_parts_125", twoParts, "NO\n3\n1 2 5\n", 0, ok, ""},
+      {"two_parts_345", twoParts, "NO\n3\n3 4 5\n", 1, wa, bothSides},
+      {"two_parts_123", twoParts, "NO\n3\n1 2 3\n", 1, wa, bothSides},
+      {"both_sides_before_outside", "4\n1 2\n", "NO\n3\n1 2 7\n", 1, wa, bothSides},
+      {"listed_0", twoParts, "NO\n3\n1 0 4\n", 1, wa, notInGraph},
+      {"listed_101", twoParts, "NO\n3\n1 2 101\n", 1, wa, notInGraph},
+      {"listed_150", twoParts, "NO\n3\n150 2 4\n", 1, wa, notInGraph},
+      {"listed_300", twoParts, "NO\n3\n1 300 4\n", 1, wa, notInGraph},
+      {"listed_minus_1", twoParts, "NO\n3\n1 2 -1\n", 1, wa, notInGraph},
+      {"listed_above_vertex_count", twoParts, "NO\n3\n1 2 6\n", 1, wa, notInGraph},
+      {"listed_above_32767", twoParts, "NO\n3\n1 2 32768\n", 2, pe,
+       "Слишком большое число (ожидалось Integer)"},
+      {"listed_not_a_number", twoParts, "NO\n3\n1 2 4x\n", 2, pe, "Вместо \"4x\" ожидалось целое число"},
+      {"short_list", twoParts, "NO\n3\n1 2\n", 2, pe, unexpectedEnd},
+      {"long_list", twoParts, "NO\n3\n1 2 4 5\n", 2, pe, extra},
+      {"listed_twice", twoParts, "NO\n3\n1 1 4\n", 1, wa, "Вершина 1 указана в ответе дважды"},
+      {"listed_twice_lone_vertex", "3\n1 2\n", "NO\n2\n1 1\n", 1, wa, "Вершина 1 указана в ответе дважды"},
+      {"first_line_255", path, std::string(255, 'N') + "\n", 1, wa,
+       "\"" + std::string(254, 'N')},
+      {"first_line_256", path, std::string(256, 'N') + "\n", 2, pe,
+       "Слишком длинная строка во входном файле"},
+      {"missing_output", path, std::nullopt, 2, pe, "Отсутствует файл out.txt"},
+      {"missing_input", std::nullopt, "NO\n", 5, fail, unexpectedEnd + " (in.txt)"},
+      {"empty_input", "", "YES\n", 5, fail, unexpectedEnd + " (in.txt)"},
+      {"odd_number_of_ends", "3\n1 2\n3\n", "NO\n", 5, fail, unexpectedEnd + " (in.txt)"},
+      {"malformed_input", "3\n1 two\n", "NO\n", 5, fail, "Вместо \"two\" ожидалось целое число (in.txt)"},
+      {"too_many_vertices", "101\n", "NO\n", 5, fail, "Число вершин 101 вне диапазона 0..100 (in.txt)"},
+      {"negative_vertex_count", "-3\n", "NO\n", 5, fail, "Число вершин -3 вне диапазона 0..100 (in.txt)"},
+      {"edge_end_zero", "3\n0 1\n", "NO\n", 5, fail, "Номер вершины 0 вне диапазона 1..100 (in.txt)"},
+      {"edge_end_101", "3\n1 101\n", "NO\n", 5, fail, "Номер вершины 101 вне диапазона 1..100 (in.txt)"},
+      {"edge_end_above_count", "3\n1 2\n2 100\n", "NO\n2\n1 3\n", 0, ok, ""},
+  };
+}
+
+}  // namespace
+
+const std::vector<VerdictCase>& VerdictCases() {
+  static const std::vector<VerdictCase> cases = MakeCases();
+  return cases;
+}
+
+std::string ConsoleText(const VerdictCase& c) {
+  // The comment line is one 255-byte text: space, comment, space, CR, LF.
+  const std::string line = (" " + Cp866Bytes(c.comment) + " \r\n").substr(0, 255);
+  return c.status + Glyphs(line);
+}
+
+std::string ResultFileBytes(const VerdictCase& c) {
+  return ".Result Number = " + std::to_string(c.verdict) + "\r\n.Result Description = " +
+         Cp866Bytes(c.status) + "\r\n.Check Comments = " + Cp866Bytes(c.comment).substr(0, 255) +
+         "\r\n";
+}

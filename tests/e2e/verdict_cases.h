@@ -1,0 +1,31 @@
+// tests/e2e/verdict_cases.h: whole runs of the checker, each with the files
+// it is given and the verdict it must reach; shared by every host's
+// end-to-end tests.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct VerdictCase {
+  std::string name;
+  std::optional<std::string> input;   // the test's input; none: no such file
+  std::optional<std::string> output;  // the contestant's output; none: no such file
+  int verdict;                        // 0, 1, 2 or 5
+  std::string status;                 // UTF-8, as the console shows it
+  std::string comment;                // UTF-8
+};
+
+// Test names carry the case's name; this keeps gtest from dumping its bytes.
+inline void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+
+// The files are named in.txt, out.txt and ans.txt; the answer file is empty.
+const std::vector<VerdictCase>& VerdictCases();
+
+// What the console shows for a case: status, space, comment, space, CR LF,
+// as UTF-8 without colours.
+std::string ConsoleText(const VerdictCase& c);
+
+// The result file's bytes for a case that writes one.
+std::string ResultFileBytes(const VerdictCase& c);
