@@ -58,7 +58,8 @@ VertexSet VertexSet::Intersection(const VertexSet& other) const {
 
 VertexSet VertexSet::Difference(const VertexSet& other) const {
   VertexSet result;
-  for (int i = 0; i < 13; ++i) result.bytes[i] = bytes[i] & static_cast<std::uint8_t>(~other.bytes[i]);
+  for (int i = 0; i < 13; ++i)
+    result.bytes[i] = bytes[i] & static_cast<std::uint8_t>(~other.bytes[i]);
   return result;
 }
 

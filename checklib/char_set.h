@@ -11,9 +11,7 @@ class CharSet {
   constexpr CharSet(std::initializer_list<unsigned char> members) {
     for (unsigned char c : members) words[c >> 6] |= std::uint64_t{1} << (c & 63);
   }
-  constexpr bool Contains(unsigned char c) const {
-    return (words[c >> 6] >> (c & 63)) & 1;
-  }
+  constexpr bool Contains(unsigned char c) const { return (words[c >> 6] >> (c & 63)) & 1; }
 
  private:
   std::uint64_t words[4] = {};

@@ -8,8 +8,7 @@ constexpr ShortString textOpenError = Cp866("Ошибка открытия фа�
 constexpr ShortString textReadPastEnd = Cp866("Чтение после конца файла");
 constexpr ShortString textReadError = Cp866("Ошибка чтения файла");
 constexpr ShortString textTooLong = Cp866("Слишком длинная строка во входном файле");
-constexpr ShortString textUnexpectedEnd =
-    Cp866("Неожиданный конец файла, ожидалось целое число");
+constexpr ShortString textUnexpectedEnd = Cp866("Неожиданный конец файла, ожидалось целое число");
 constexpr ShortString textInstead = Cp866("Вместо \"");
 constexpr ShortString textIntegerExpected = Cp866("\" ожидалось целое число");
 constexpr ShortString textTooBig = Cp866("Слишком большое число (ожидалось Integer)");

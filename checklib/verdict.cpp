@@ -20,8 +20,7 @@ constexpr ShortString textPartialPrefix = Cp866("PC");
 constexpr ShortString textPartialSuffix = Cp866(" Частично верный ответ");
 constexpr ShortString textExtraOutput = Cp866("Лишняя информация в выходном файле");
 constexpr ShortString textBadVerdict = Cp866("Неверный код результата проверки");
-constexpr ShortString textNoResultFile =
-    Cp866("Невозможно создать файл с результатом проверки ");
+constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 constexpr ShortString textNumberLine = Cp866(".Result Number = ");
 constexpr ShortString textDescriptionLine = Cp866(".Result Description = ");
 constexpr ShortString textCommentLine = Cp866(".Check Comments = ");
