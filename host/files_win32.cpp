@@ -1,0 +1,72 @@
+// host/files_win32.cpp: CreateFileA handles. A directory never opens for
+// reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include "host/files.h"
+
+namespace host {
+namespace {
+
+// ReadFile and WriteFile count in DWORD; larger requests go in pieces.
+constexpr std::size_t largestTransfer = 1u << 30;
+
+HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+FileHandle FromHandle(HANDLE handle) {
+  return handle == INVALID_HANDLE_VALUE ? noFile : reinterpret_cast<FileHandle>(handle);
+}
+
+DWORD TransferSize(std::size_t count) {
+  return static_cast<DWORD>(count > largestTransfer ? largestTransfer : count);
+}
+
+}  // namespace
+
+FileHandle OpenForReading(const char* name) {
+  return FromHandle(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
+  DWORD got = 0;
+  if (!ReadFile(AsHandle(file), buffer, TransferSize(capacity), &got, nullptr)) return -1;
+  return static_cast<std::ptrdiff_t>(got);
+}
+
+void CloseReading(FileHandle file) { CloseHandle(AsHandle(file)); }
+
+std::int64_t SizeWithReadWriteOpen(const char* name) {
+  // Shared both ways, so that it opens beside the reading handle; a file
+  // that may not be written fails here.
+  const HANDLE file = CreateFileA(name, GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  LARGE_INTEGER size;
+  const std::int64_t length = GetFileSizeEx(file, &size) ? size.QuadPart : 0;
+  CloseHandle(file);
+  return length;
+}
+
+FileHandle CreateForWriting(const char* name) {
+  return FromHandle(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (!WriteFile(AsHandle(file), bytes, TransferSize(count), &written, nullptr) || written == 0) {
+      return false;
+    }
+    bytes += written;
+    count -= written;
+  }
+  return true;
+}
+
+bool CloseWritten(FileHandle file) { return CloseHandle(AsHandle(file)) != 0; }
+
+}  // namespace host

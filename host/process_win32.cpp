@@ -1,0 +1,53 @@
+// host/process_win32.cpp: the command line as GetCommandLineA gives it, less
+// the program's name; the program's path from GetModuleFileNameA; the end
+// through ExitProcess.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include "host/console.h"
+#include "host/process.h"
+
+namespace host {
+namespace {
+
+// The program's name is the first token: one that starts with a quotation
+// mark runs to the next one, any other to the first byte of 32 or below.
+// Quotation marks anywhere after it are ordinary bytes of the arguments.
+std::string_view AfterProgramName(std::string_view line) {
+  std::size_t end = 0;
+  if (!line.empty() && line[0] == '"') {
+    const std::size_t closing = line.find('"', 1);
+    end = closing == std::string_view::npos ? line.size() : closing + 1;
+  } else {
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > 32) ++end;
+  }
+  return line.substr(end);
+}
+
+}  // namespace
+
+void ProcessStart(int, char**) {}
+
+std::string_view CommandLineText() {
+  static const std::string_view text = [] {
+    const char* line = GetCommandLineA();
+    return AfterProgramName(line == nullptr ? "" : line);
+  }();
+  return text;
+}
+
+std::string_view ProgramPath() {
+  static char path[32768];
+  static const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  // A path that filled the buffer was cut short.
+  if (length == 0 || length >= sizeof path) return {};
+  return {path, length};
+}
+
+void EndProcess(int exitCode) {
+  ConsoleRestore();
+  ExitProcess(static_cast<UINT>(exitCode & 0xFF));
+}
+
+}  // namespace host

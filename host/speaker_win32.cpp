@@ -1,0 +1,13 @@
+// host/speaker_win32.cpp: the tone through Beep, only when the run has a
+// console.
+#include "host/console_win32.h"
+#include "host/speaker.h"
+
+namespace host {
+
+void SoundTone(unsigned hertz, unsigned milliseconds) {
+  if (!ConsoleOutput().console) return;
+  Beep(hertz, milliseconds);
+}
+
+}  // namespace host
