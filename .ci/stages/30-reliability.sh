@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Reliability: the two fuzz targets for a bounded time each (any finding
+# fails the stage), then every example under valgrind's memcheck in both
+# modes. The fault and bad-input tests run with the normal tests.
+#
+#   FUZZ_SECONDS  time per fuzz target (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+packages=(cmake make g++ clang libclang-rt-14-dev valgrind libgtest-dev libgmock-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+seconds=${FUZZ_SECONDS:-60}
+started=$SECONDS
+
+echo "-- fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+  -DCHECKER_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target integer_syntax_fuzz whole_run_fuzz
+
+# Seeds from the examples: each file's bytes for the integer syntax (as the
+# contestant's output and as the test input), and each example as a whole
+# run in console mode and in result-file mode.
+seeds=build-fuzz/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds/integer_syntax_fuzz" "$seeds/whole_run_fuzz"
+for example in examples/*/; do
+  name=$(basename "$example")
+  for file in input output; do
+    { printf '\x00'; cat "$example/$file.txt"; } >"$seeds/integer_syntax_fuzz/$name-$file"
+    { printf '\x03'; cat "$example/$file.txt"; } >"$seeds/integer_syntax_fuzz/$name-$file-int"
+  done
+  for mode in 00 01; do
+    { printf "\\x$mode\\x00"; cat "$example/input.txt"; printf '@@'; cat "$example/output.txt"; } \
+      >"$seeds/whole_run_fuzz/$name-$mode"
+  done
+done
+
+mkdir -p build-fuzz/findings build-fuzz/logs
+pids=()
+for target in integer_syntax_fuzz whole_run_fuzz; do
+  corpus=build-fuzz/corpus/$target
+  mkdir -p "$corpus"
+  dict=fuzz/${target%_fuzz}.dict
+  build-fuzz/fuzz/$target -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -rss_limit_mb=2048 -dict="$dict" -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/findings/$target-" "$corpus" "$seeds/$target" \
+    >"build-fuzz/logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+targets=(integer_syntax_fuzz whole_run_fuzz)
+for i in "${!pids[@]}"; do
+  target=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "build-fuzz/logs/$target.log" | grep -o '[0-9]*$' || echo '?')
+    units=$(find "build-fuzz/corpus/$target" -type f | wc -l)
+    echo "$target: ${seconds} s, $runs runs, corpus of $units inputs, no finding"
+  else
+    echo "$target: FINDING (input in build-fuzz/findings/)"
+    grep -v '^INFO' "build-fuzz/logs/$target.log" | tail -60
+    failed=1
+  fi
+done
+((failed == 0)) || exit 1
+
+echo "-- examples under valgrind memcheck"
+# A dynamically linked program: valgrind follows it best.
+cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DCHECKER_STATIC=OFF >/dev/null
+cmake --build build-rel -j"$jobs" --target checker
+program=$PWD/build-rel/bin/checker
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+checked=0
+for example in examples/*/; do
+  expected=$(cat "$example/expected-console.txt")
+  case $expected in
+    ok*) code=0 ;; WA*) code=1 ;; PE*) code=2 ;; *) code=5 ;;
+  esac
+  for mode in console result; do
+    args=(input.txt output.txt answer.txt)
+    [[ $mode == result ]] && args+=("$scratch/result.txt")
+    rm -f "$scratch/result.txt"
+    status=0
+    # A new session without a terminal: the console is standard error.
+    (cd "$example" && setsid -w valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+      --errors-for-leak-kinds=definite --track-origins=yes --log-file="$scratch/valgrind.log" \
+      "$program" "${args[@]}" </dev/null 2>"$scratch/console.txt") || status=$?
+    want=$code
+    [[ $mode == result && $code != 5 ]] && want=0
+    if [[ $status != "$want" ]] || ! grep -q 'ERROR SUMMARY: 0 errors' "$scratch/valgrind.log"; then
+      echo "$example ($mode mode): exit code $status, expected $want"
+      cat "$scratch/valgrind.log"
+      exit 1
+    fi
+    if [[ $mode == console ]] && ! cmp -s "$scratch/console.txt" "$example/expected-console.txt"; then
+      echo "$example: the console differs under valgrind"
+      exit 1
+    fi
+    checked=$((checked + 1))
+  done
+done
+echo "valgrind: $checked runs, 0 errors"
+echo "reliability stage: $((SECONDS - started)) s"

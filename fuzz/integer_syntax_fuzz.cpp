@@ -1,0 +1,64 @@
+// fuzz/integer_syntax_fuzz.cpp: arbitrary bytes read as integers, one after
+// another, by a reader on the fake host until the run ends. Every value must
+// be the reference conversion's, and the run must end with the message and
+// verdict the reference gives for the first token it refuses, or for the end.
+//
+// Input: one byte of settings, then the file's bytes.
+//   bit 0: ReadInt instead of ReadLong
+//   bit 1: the test input's reader instead of the contestant output's
+//   bits 2-3: reads of at most 1, 2 or 3 bytes (0: whole buffers)
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checklib/file_reader.h"
+#include "fuzz/finding.h"
+#include "fuzz/reference.h"
+#include "tests/support/cp866_text.h"
+#include "tests/support/fake_host.h"
+
+using fuzz_support::Finding;
+using fuzz_support::RequireEqual;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool sixteenBits = (data[0] & 1) != 0;
+  const bool onInput = (data[0] & 2) != 0;
+  const std::size_t chunk = (data[0] >> 2) & 3u;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string name = onInput ? "in" : "out";
+
+  ResetRun();
+  Host().AddFile(name, bytes);
+  Host().files[name].chunk = chunk;
+  FileReader& reader = onInput ? inputReader : outputReader;
+  std::vector<std::int32_t> values;
+  const int exitCode = RunToEnd([&] {
+    reader.Open(ShortString(name), onInput ? roleInput : roleOutput);
+    for (;;) values.push_back(sixteenBits ? reader.ReadInt() : reader.ReadLong());
+  });
+
+  reference::Text text(bytes);
+  std::string message;
+  std::size_t read = 0;
+  for (; auto value = text.Integer(sixteenBits, message); ++read) {
+    if (read >= values.size() || values[read] != *value) {
+      Finding("integer " + std::to_string(read + 1), std::to_string(*value),
+              read < values.size() ? std::to_string(values[read]) : "the run ended");
+    }
+  }
+  RequireEqual(static_cast<long>(read), static_cast<long>(values.size()), "integers read");
+
+  // The contestant's errors are presentation errors as they are; any other
+  // file's are checker failures naming the file.
+  const std::string status = onInput ? Cp866Bytes("ОШИБКА") : Cp866Bytes("PE Неверный формат вывода");
+  if (onInput) message = reference::Cut(message + " (in)");
+  const std::string line = reference::Cut(" " + message + " \r\n");
+  RequireEqual(onInput ? 5 : 2, exitCode, "exit code");
+  RequireEqual(status + line, Host().consoleBytes, "console bytes");
+  RequireEqual("{12}" + Glyphs(status) + (onInput ? "{beep}" : "") + "{7}" + Glyphs(line) +
+                   "{restore}",
+               Host().console, "console with colours");
+  return 0;
+}

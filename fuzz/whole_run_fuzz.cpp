@@ -1,0 +1,226 @@
+// fuzz/whole_run_fuzz.cpp: whole runs of the checker in this process, from
+// start-up to the end, on the fake host, with arbitrary test input and
+// contestant output. Every run must end once, in one verdict of the allowed
+// set, with a console comment line of at most 255 bytes or a result file of
+// exactly three CR LF lines, and with the verdict and comment that the
+// reference judge gives. A read failure injected into a file must either end
+// the run with the read error or change nothing at all.
+//
+// Input: two bytes of settings, then the test input, "@@", and the
+// contestant's output; without "@@" the output file is missing.
+//   byte 0, bit 0: result-file mode (a fourth argument)
+//           bits 1-2: reads of at most 1, 2 or 3 bytes (0: whole buffers)
+//           bit 3: the test input file is missing
+//           bit 4: a read of the contestant's output fails at the offset
+//           bit 5: a read of the test input fails at the offset
+//           bit 6: the answer file is missing
+//           bit 7: the answer file holds the contestant's output
+//   byte 1: the offset of the failing read
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/answer.h"
+#include "checklib/start_up.h"
+#include "fuzz/finding.h"
+#include "fuzz/reference.h"
+#include "tests/support/cp866_text.h"
+#include "tests/support/fake_host.h"
+
+namespace {
+
+using fuzz_support::Finding;
+using fuzz_support::Require;
+using fuzz_support::RequireEqual;
+
+constexpr std::size_t never = FakeFile::npos;
+
+struct Run {
+  std::optional<std::string> input;
+  std::optional<std::string> output;
+  std::optional<std::string> answer;
+  bool resultFile = false;
+  std::size_t chunk = 0;
+  std::size_t failInputAt = never;
+  std::size_t failOutputAt = never;
+};
+
+// Everything a run left behind that can be seen from outside.
+struct Seen {
+  int exitCode = -1;
+  int ends = 0;
+  int beeps = 0;
+  std::string console;
+  std::string consoleBytes;
+  std::map<std::string, std::string> created;
+  std::vector<std::string> opened;
+  std::vector<std::string> closed;
+};
+
+void AddFile(const std::string& name, const std::optional<std::string>& bytes, std::size_t chunk,
+             std::size_t failAt) {
+  if (!bytes) return;
+  FakeFile& file = Host().files[name];
+  file.bytes = *bytes;
+  file.chunk = chunk;
+  file.failReadAt = failAt;
+}
+
+Seen Perform(const Run& run) {
+  ResetRun();
+  AddFile("in", run.input, run.chunk, run.failInputAt);
+  AddFile("out", run.output, run.chunk, run.failOutputAt);
+  AddFile("ans", run.answer, run.chunk, never);
+  Host().commandLine = run.resultFile ? "in out ans res" : "in out ans";
+  Seen seen;
+  seen.exitCode = RunToEnd([] {
+    StartUp();
+    RunChecker();
+  });
+  const FakeHost& host = Host();
+  seen.ends = host.ends;
+  seen.beeps = host.beeps;
+  seen.console = host.console;
+  seen.consoleBytes = host.consoleBytes;
+  seen.created = host.created;
+  seen.opened = host.readersOpened;
+  seen.closed = host.readersClosed;
+  return seen;
+}
+
+const std::string& StatusText(int verdict) {
+  static const std::string texts[] = {Cp866Bytes("ok"), Cp866Bytes("WA Неверный ответ"),
+                                      Cp866Bytes("PE Неверный формат вывода"),
+                                      Cp866Bytes("ОШИБКА")};
+  return texts[verdict == 5 ? 3 : verdict];
+}
+
+// What every run must look like, whatever its input.
+void CheckShape(const Run& run, const Seen& seen) {
+  RequireEqual(1, seen.ends, "the run ends exactly once");
+  const int v = seen.exitCode;
+  Require(v == 0 || v == 5 || (!run.resultFile && (v == 1 || v == 2)), "exit code allowed");
+  if (v == 5) {
+    RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
+  } else {
+    Require(seen.closed == seen.opened, "every opened reader closed, in order");
+  }
+
+  if (run.resultFile && v == 0) {
+    RequireEqual("{restore}", seen.console, "result-file mode shows nothing");
+    Require(seen.created.size() == 1 && seen.created.count("res") == 1, "one result file");
+    const std::string& file = seen.created.at("res");
+    // Three lines, each ended by CR LF, and no other line control.
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < file.size()) {
+      const std::size_t end = file.find("\r\n", at);
+      Require(end != std::string::npos, "result file ends with CR LF");
+      lines.push_back(file.substr(at, end - at));
+      Require(lines.back().find_first_of("\r\n") == std::string::npos, "no stray CR or LF");
+      at = end + 2;
+    }
+    RequireEqual(3, static_cast<long>(lines.size()), "result file lines");
+    const std::string number = ".Result Number = ";
+    const std::string description = ".Result Description = ";
+    const std::string comments = ".Check Comments = ";
+    Require(lines[0].size() == number.size() + 1 && lines[0].starts_with(number),
+            "result number line");
+    const int written = lines[0].back() - '0';
+    Require(written >= 0 && written <= 2, "result number is 0, 1 or 2");
+    RequireEqual(description + StatusText(written), lines[1], "result description line");
+    Require(lines[2].starts_with(comments), "result comment line");
+    Require(lines[2].size() - comments.size() <= 255, "result comment at most 255 bytes");
+    return;
+  }
+
+  Require(seen.created.empty(), "no result file on the console path");
+  RequireEqual(v == 5 ? 1 : 0, seen.beeps, "a beep exactly for a failure");
+  const std::string& status = StatusText(v);
+  Require(seen.consoleBytes.starts_with(status), "status text of the exit code");
+  const std::string line = seen.consoleBytes.substr(status.size());
+  Require(line.size() <= 255, "console comment line at most 255 bytes");
+  Require(line.starts_with(" "), "comment line starts with a space");
+  Require(line.size() == 255 || line.ends_with(" \r\n"), "comment line ends with space, CR, LF");
+  const std::size_t lineControl = line.find_first_of("\r\n");
+  Require(lineControl == std::string::npos || lineControl + 2 >= line.size(),
+          "CR and LF only at the end of the comment line");
+  for (const char c : seen.console) {
+    const auto b = static_cast<unsigned char>(c);
+    Require(b >= 32 || b == '\r' || b == '\n', "no control byte reaches the console");
+    Require(b != 0x7F, "no DEL reaches the console");
+  }
+}
+
+// What the run must have done, by the reference's judgement.
+void CheckJudgement(const Run& run, const Seen& seen) {
+  const reference::Ending expected = reference::Judge(run.input, run.output);
+  if (run.resultFile && expected.verdict != 5) {
+    RequireEqual(0, seen.exitCode, "exit code in result-file mode");
+    const auto found = seen.created.find("res");
+    Require(found != seen.created.end(), "result file written");
+    RequireEqual(".Result Number = " + std::to_string(expected.verdict) +
+                     "\r\n.Result Description = " + StatusText(expected.verdict) +
+                     "\r\n.Check Comments = " + expected.comment + "\r\n",
+                 found->second, "result file");
+    return;
+  }
+  const int colour = expected.verdict == 0 ? 10 : expected.extraOutput ? 11 : 12;
+  RequireEqual(expected.verdict, seen.exitCode, "exit code");
+  RequireEqual("{" + std::to_string(colour) + "}" + Glyphs(StatusText(expected.verdict)) +
+                   (expected.verdict == 5 ? "{beep}" : "") + "{7}" +
+                   Glyphs(reference::Cut(" " + expected.comment + " \r\n")) + "{restore}",
+               seen.console, "console");
+}
+
+// A read failure ends the run with the read error, or was never reached.
+void CheckFault(const Run& run, const Seen& clean, const Seen& faulted) {
+  const bool unchanged = faulted.exitCode == clean.exitCode && faulted.console == clean.console &&
+                         faulted.created == clean.created && faulted.closed == clean.closed;
+  if (unchanged) return;
+  const auto readError = [](const std::string& suffix) {
+    return "{12}" + Glyphs(StatusText(5)) + "{beep}{7} " + Glyphs(reference::ReadError() + suffix) +
+           " \r\n{restore}";
+  };
+  const bool reported = faulted.exitCode == 5 && faulted.created.empty() &&
+                        faulted.closed.empty() &&
+                        ((run.failOutputAt != never && faulted.console == readError("")) ||
+                         (run.failInputAt != never && faulted.console == readError(" (in)")));
+  if (!reported) Finding("a read failure is reported or changes nothing", clean.console, faulted.console);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::uint8_t flags = size > 0 ? data[0] : 0;
+  const std::size_t failAt = size > 1 ? data[1] : 0;
+  const std::string_view rest =
+      size > 2 ? std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2) : "";
+
+  Run run;
+  const std::size_t split = rest.find("@@");
+  run.input = std::string(rest.substr(0, split));
+  if (split != std::string_view::npos) run.output = std::string(rest.substr(split + 2));
+  if ((flags & 8) != 0) run.input.reset();
+  if ((flags & 64) == 0) run.answer = (flags & 128) != 0 ? run.output.value_or("") : "";
+  run.resultFile = (flags & 1) != 0;
+  run.chunk = (flags >> 1) & 3u;
+
+  const Seen clean = Perform(run);
+  CheckShape(run, clean);
+  CheckJudgement(run, clean);
+
+  if ((flags & 48) != 0) {
+    Run faulty = run;
+    if ((flags & 16) != 0) faulty.failOutputAt = failAt;
+    if ((flags & 32) != 0) faulty.failInputAt = failAt;
+    const Seen faulted = Perform(faulty);
+    CheckShape(faulty, faulted);
+    CheckFault(faulty, clean, faulted);
+  }
+  return 0;
+}
