@@ -1,5 +1,16 @@
 // checklib/file_reader.cpp: buffered reading with one byte of lookahead.
+//
+// Every operation behaves as if it went byte by byte through Advance, and
+// reads the file at the same moments; runs of bytes that are already in the
+// buffer are passed over, or copied, in one go.
 #include "checklib/file_reader.h"
+
+#include <array>
+#include <cstring>
+#include <bit>
+#include <string_view>
+
+#include "checklib/blank_run.h"
 
 namespace {
 
@@ -12,6 +23,33 @@ constexpr ShortString textUnexpectedEnd = Cp866("Неожиданный коне
 constexpr ShortString textInstead = Cp866("Вместо \"");
 constexpr ShortString textIntegerExpected = Cp866("\" ожидалось целое число");
 constexpr ShortString textTooBig = Cp866("Слишком большое число (ожидалось Integer)");
+
+// What ends a token or a run, looked up instead of tested.
+enum ByteKind : std::uint8_t { kindBlank = 1, kindEndMarker = 2 };
+
+constexpr std::array<std::uint8_t, 256> byteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (const std::size_t c : {9u, 10u, 13u, 32u}) kinds[c] = kindBlank;
+  kinds[endMarker] = kindEndMarker;
+  return kinds;
+}();
+
+bool IsBlank(unsigned char c) { return byteKinds[c] == kindBlank; }
+bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
+bool IsEndMarker(char c) { return static_cast<unsigned char>(c) == endMarker; }
+// A blank or a byte 26 ends an integer's token.
+bool EndsToken(char c) { return byteKinds[static_cast<unsigned char>(c)] != 0; }
+// A buffered byte that a run of the set takes: the data ends at a byte 26
+// whatever the set holds.
+bool InRun(const CharSet& set, char c) {
+  return !IsEndMarker(c) && set.Contains(static_cast<unsigned char>(c));
+}
+
+static_assert(sizeof(CharSet) == 4 * sizeof(std::uint64_t));
+bool SameSet(const CharSet& a, const CharSet& b) {
+  using Words = std::array<std::uint64_t, 4>;
+  return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
 
 int DigitValue(unsigned char c, bool hexadecimal) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -30,8 +68,12 @@ FileReader outputReader;
 FileReader answerReader;
 
 bool ParseInteger(const ShortString& token, std::int32_t& value) {
+  return ParseInteger(token.View(), value);
+}
+
+bool ParseInteger(std::string_view token, std::int32_t& value) {
   std::size_t i = 0;
-  const std::size_t n = token.Length();
+  const std::size_t n = token.size();
   bool negative = false;
   if (i < n && (token[i] == '+' || token[i] == '-')) {
     negative = token[i] == '-';
@@ -45,7 +87,7 @@ bool ParseInteger(const ShortString& token, std::int32_t& value) {
   const std::uint64_t base = hexadecimal ? 16 : 10;
   std::uint64_t magnitude = 0;
   for (; i < n; ++i) {
-    const int digit = DigitValue(token[i], hexadecimal);
+    const int digit = DigitValue(static_cast<unsigned char>(token[i]), hexadecimal);
     if (digit < 0) return false;
     magnitude = magnitude * base + static_cast<std::uint64_t>(digit);
     if (magnitude > limit) return false;
@@ -79,6 +121,10 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   }
   opened = true;
   size = FileSizeOf(name);
+  // The contestant's output may have any size. Its buffer is claimed whole
+  // here, so that a run takes the same memory whether the output fills the
+  // buffer or not.
+  if (role == roleOutput) std::memset(buffer, 0, bufferSize);
   SetLookahead(false);
   Advance();
 }
@@ -88,6 +134,9 @@ void FileReader::Close() {
   host::CloseReading(file);
   file = host::noFile;
   opened = false;
+  // Nothing buffered is taken from a closed reader.
+  position = 0;
+  filled = 0;
 }
 
 void FileReader::ReportError(Verdict verdict, const ShortString& message) const {
@@ -108,6 +157,7 @@ void FileReader::LoadNext() {
     const auto c = static_cast<unsigned char>(buffer[position]);
     if (c != endMarker) {
       ++position;
+      holdsByte = true;
       lookahead = c;
       return;
     }
@@ -118,9 +168,15 @@ void FileReader::LoadNext() {
   SetLookahead(true);
 }
 
+void FileReader::TakeBuffered(std::size_t end) {
+  position = end;
+  if (opened) LoadNext();
+}
+
 unsigned char FileReader::Current() {
-  if (AtEnd() && !allowReadPastEnd) ReportError(verdictFail, textReadPastEnd);
-  return lookahead;
+  if (!AtEnd()) return lookahead;
+  if (!allowReadPastEnd) ReportError(verdictFail, textReadPastEnd);
+  return endMarker;
 }
 
 unsigned char FileReader::Advance() {
@@ -129,17 +185,45 @@ unsigned char FileReader::Advance() {
   return c;
 }
 
+// Each pass takes the lookahead and the buffered bytes after it that belong
+// to the run, then loads the next byte as Advance would, refilling the buffer
+// at the same places. A reader that is not open has nothing buffered.
 void FileReader::Skip(const CharSet& set) {
-  while (!AtEnd() && set.Contains(lookahead)) Advance();
+  if (SameSet(set, blanks)) {
+    SkipBlanks();
+    return;
+  }
+  while (!AtEnd() && set.Contains(lookahead)) {
+    std::size_t end = position;
+    while (end < filled && InRun(set, buffer[end])) ++end;
+    TakeBuffered(end);
+  }
+}
+
+void FileReader::SkipBlanks() {
+  while (!AtEnd() && IsBlank(lookahead)) {
+    std::size_t end = position;
+    // Blanks between numbers come one or two at a time; long runs are
+    // worth the bulk scan.
+    if (end < filled && IsBlank(buffer[end])) {
+      ++end;
+      end += BlankRun(buffer + end, filled - end);
+    }
+    TakeBuffered(end);
+  }
 }
 
 bool FileReader::SeekEnd() {
-  Skip(blanks);
+  SkipBlanks();
   return AtEnd();
 }
 
 void FileReader::SkipLine() {
-  while (!AtEnd() && !lineEnds.Contains(lookahead)) Advance();
+  while (!AtEnd() && !lineEnds.Contains(lookahead)) {
+    std::size_t end = position;
+    while (end < filled && !InRun(lineEnds, buffer[end]) && !IsEndMarker(buffer[end])) ++end;
+    TakeBuffered(end);
+  }
   if (!AtEnd() && lookahead == '\r') Advance();
   if (!AtEnd() && lookahead == '\n') Advance();
 }
@@ -151,7 +235,15 @@ ShortString FileReader::ReadToken(const CharSet& before, const CharSet& after) {
     if (token.Length() == ShortString::capacity) {
       ReportError(verdictPresentationError, textTooLong);
     }
-    token.Append(static_cast<char>(Advance()));
+    token.Append(static_cast<char>(lookahead));
+    // The buffered rest of the token, as far as 255 bytes allow; a further
+    // byte of it ends the run at the test above.
+    const std::size_t room = ShortString::capacity - token.Length();
+    const std::size_t limit = filled - position < room ? filled : position + room;
+    std::size_t end = position;
+    while (end < limit && !InRun(after, buffer[end]) && !IsEndMarker(buffer[end])) ++end;
+    token.Append(std::string_view(buffer + position, end - position));
+    TakeBuffered(end);
   }
   return token;
 }
@@ -162,11 +254,32 @@ ShortString FileReader::ReadLine() {
   return line;
 }
 
+bool FileReader::TakeBufferedInteger(std::int32_t& value) {
+  // The lookahead is the token's first byte; it came from the buffer unless
+  // SetLookahead put it there.
+  if (!opened || position == 0 || static_cast<unsigned char>(buffer[position - 1]) != lookahead) {
+    return false;
+  }
+  const std::size_t start = position - 1;
+  const std::size_t limit = filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
+  std::size_t end = position;
+  while (end < limit && !EndsToken(buffer[end])) ++end;
+  // Not ended inside the buffer, or too long: the byte-wise way decides.
+  if (end == limit) return false;
+  const std::string_view token(buffer + start, end - start);
+  TakeBuffered(end);
+  if (!ParseInteger(token, value)) {
+    ReportError(verdictPresentationError, textInstead + ShortString(token) + textIntegerExpected);
+  }
+  return true;
+}
+
 std::int32_t FileReader::ReadLong() {
-  Skip(blanks);
+  SkipBlanks();
   if (AtEnd()) ReportError(verdictPresentationError, textUnexpectedEnd);
-  const ShortString token = ReadToken(noChars, blanks);
   std::int32_t value = 0;
+  if (TakeBufferedInteger(value)) return value;
+  const ShortString token = ReadToken(noChars, blanks);
   if (!ParseInteger(token, value)) {
     ReportError(verdictPresentationError, textInstead + token + textIntegerExpected);
   }

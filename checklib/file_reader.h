@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "checklib/char_set.h"
 #include "checklib/short_string.h"
@@ -30,7 +31,7 @@ class FileReader {
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 
-  bool AtEnd() const { return lookahead == endMarker; }
+  bool AtEnd() const { return !holdsByte; }
   // Passes over blanks; then whether the data is exhausted.
   bool SeekEnd();
   // The lookahead. At the end this is a checker failure.
@@ -50,7 +51,10 @@ class FileReader {
   std::int32_t ReadLong();
   // As ReadLong, and the value must lie in -32768..32767.
   std::int16_t ReadInt();
-  void SetLookahead(bool atEnd) { lookahead = atEnd ? endMarker : ' '; }
+  void SetLookahead(bool atEnd) {
+    holdsByte = !atEnd;
+    lookahead = atEnd ? endMarker : ' ';
+  }
   // Ends the run with the message, routed by the reader's role.
   [[noreturn]] void ReportError(Verdict verdict, const ShortString& message) const;
 
@@ -62,13 +66,28 @@ class FileReader {
   // the data.
   void LoadNext();
   bool Refill();
+  // Takes the lookahead and the buffered bytes before end, then loads the
+  // next byte as Advance does.
+  void TakeBuffered(std::size_t end);
+  // Skip(blanks), in bulk.
+  void SkipBlanks();
+  // The integer whose token starts at the lookahead and ends inside the
+  // buffer, parsed in place; false, having taken nothing, otherwise.
+  bool TakeBufferedInteger(std::int32_t& value);
 
+  // Reads of 64 KiB cost little more per byte than larger ones, and the
+  // buffer stays in the processor's cache while it is scanned.
   static constexpr std::size_t bufferSize = 64 * 1024;
 
+  // Every field starts as zero, so the three readers and their buffers take
+  // no room in the program file and no memory until they are used.
   ShortString name;
   ReaderRole role = roleInput;
-  unsigned char lookahead = endMarker;
-  host::FileHandle file = host::noFile;
+  // The lookahead is the end marker unless it holds a byte of the file.
+  bool holdsByte = false;
+  unsigned char lookahead = 0;
+  // Meaningful only while opened.
+  host::FileHandle file = 0;
   bool opened = false;
   std::int32_t size = 0;
   // Set once the data has ended (no further byte, or a byte 26): the file is
@@ -86,6 +105,7 @@ std::int32_t FileSizeOf(const ShortString& fileName);
 // The parsed value of an integer token, or false when the token does not
 // follow the integer syntax exactly.
 bool ParseInteger(const ShortString& token, std::int32_t& value);
+bool ParseInteger(std::string_view token, std::int32_t& value);
 
 extern FileReader inputReader;
 extern FileReader outputReader;

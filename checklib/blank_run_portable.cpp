@@ -1,0 +1,5 @@
+// checklib/blank_run_portable.cpp: builds for processors without the x86-64
+// vector forms skip blanks a machine word at a time.
+#include "checklib/blank_run.h"
+
+std::size_t BlankRun(const char* bytes, std::size_t count) { return BlankRunWords(bytes, count); }
