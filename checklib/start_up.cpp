@@ -11,6 +11,8 @@ constexpr ShortString textUsageHeader =
     Cp866("Тестирующая программа должна вызываться со следующими параметрами:\r\n");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
+constexpr ShortString textOpenError = Cp866("Ошибка открытия файла ");
+constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 
 }  // namespace
 
@@ -29,7 +31,10 @@ CommandLine CutCommandLine(std::string_view text) {
     }
     const std::size_t start = i;
     while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
-    if (line.count < 4) line.arguments[line.count] = ShortString(text.substr(start, i - start));
+    if (line.count < 4) {
+      line.arguments[line.count] = ShortString(text.substr(start, i - start));
+      line.cut[line.count] = i - start > ShortString::capacity;
+    }
     ++line.count;
   }
   return line;
@@ -47,6 +52,13 @@ void StartUp() {
   const CommandLine line = CutCommandLine(host::CommandLineText());
   if (line.count != 3 && line.count != 4) {
     Finish(verdictFail, UsageText(host::ProgramPath()));
+  }
+  // A name cut to 255 bytes names another file: judging that one, or writing
+  // the verdict there, would be wrong where refusing is safe.
+  for (std::size_t k = 1; k <= line.count; ++k) {
+    if (line.cut[k - 1]) {
+      Finish(verdictFail, (k == 4 ? textNoResultFile : textOpenError) + line.Argument(k));
+    }
   }
   resultFileName = line.Argument(4);
   inputReader.Open(line.Argument(1), roleInput);

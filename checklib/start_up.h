@@ -14,6 +14,8 @@ struct CommandLine {
   // The first four arguments, each cut to 255 bytes; later ones are only
   // counted.
   ShortString arguments[4];
+  // Which of them were longer than 255 bytes and lost their end.
+  bool cut[4] = {};
 
   // Argument k from 1; the empty text beyond the count.
   ShortString Argument(std::size_t k) const;
@@ -26,6 +28,8 @@ CommandLine CutCommandLine(std::string_view text);
 ShortString UsageText(std::string_view programPath);
 
 // Refuses a command line of other than three or four arguments with the usage
-// text as a checker failure; records the result file name; opens the input,
-// output and answer readers in that order. Returns only when all went well.
+// text as a checker failure, and a file name longer than 255 bytes as a file
+// that cannot be opened or created; records the result file name; opens the
+// input, output and answer readers in that order. Returns only when all went
+// well.
 void StartUp();

@@ -118,6 +118,38 @@ TEST_F(StartUpTest, QuotedNameBecomesTwoArgumentsAndTheLastOneTheResultFile) {
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"\"my", "out\"", "ans"}));
 }
 
+TEST_F(StartUpTest, NameLongerThan255BytesIsRefusedBeforeAnyFileIsOpened) {
+  // Cut to 255 bytes it would name another file, here one that exists.
+  const std::string name(255, 'n');
+  struct Case {
+    std::string commandLine;
+    std::string comment;
+  };
+  const Case cases[] = {
+      {name + "x out ans", "Ошибка открытия файла " + name},
+      {"in " + name + "x ans", "Ошибка открытия файла " + name},
+      {"in out " + name + "x", "Ошибка открытия файла " + name},
+      {"in out ans " + name + "x", "Невозможно создать файл с результатом проверки " + name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    ResetRun();
+    for (const char* file : {"in", "out", "ans"}) Host().AddFile(file, "1");
+    Host().AddFile(name, "1");
+    Host().commandLine = c.commandLine;
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.commentLine, Glyphs((" " + Cp866Bytes(c.comment) + " \r\n").substr(0, 255)));
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+  }
+  ResetRun();
+  for (const char* file : {"in", "out", "ans"}) Host().AddFile(file, "1");
+  Host().commandLine = "in out ans " + name;
+  StartUp();
+  EXPECT_EQ(resultFileName.View(), name);
+}
+
 TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
   Host().commandLine = "in missing ans res";
   const int exitCode = RunToEnd(StartUp);
