@@ -2,9 +2,11 @@
 #include "tests/e2e/process_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ namespace {
 }  // namespace
 
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
-                     ConsoleKind console) {
+                     ConsoleKind console, const RunAs& user) {
   int outPipe[2], errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
   int master = -1, slave = -1;
@@ -57,6 +59,10 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
       close(STDIN_FILENO);
     }
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    if (user.gid >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
+      ChildFails("setgid");
+    }
+    if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) ChildFails("setuid");
     execv(args[0], args.data());
     ChildFails("exec");
   }
@@ -91,9 +97,11 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
   for (const Source& s : open) close(s.fd);
 
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.peakMemoryKiB = usage.ru_maxrss;
   return result;
 }
 

@@ -19,11 +19,18 @@ struct RunResult {
   std::string stdOut;
   std::string stdErr;
   std::string terminal;  // what reached the pseudo-terminal
+  long peakMemoryKiB = 0;  // the largest resident set of the process
+};
+
+// Whom the program runs as; -1 keeps the caller's own.
+struct RunAs {
+  int uid = -1;
+  int gid = -1;
 };
 
 // Runs argv[0] with the arguments in the directory.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
-                     ConsoleKind console);
+                     ConsoleKind console, const RunAs& user = {});
 
 // A fresh temporary directory, removed with everything in it when destroyed.
 class TempDir {
