@@ -40,9 +40,9 @@ void CloseReading(FileHandle file) { CloseHandle(AsHandle(file)); }
 std::int64_t SizeWithReadWriteOpen(const char* name) {
   // Shared both ways, so that it opens beside the reading handle; a file
   // that may not be written fails here.
-  const HANDLE file = CreateFileA(name, GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
   LARGE_INTEGER size;
   const std::int64_t length = GetFileSizeEx(file, &size) ? size.QuadPart : 0;

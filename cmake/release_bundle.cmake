@@ -1,0 +1,35 @@
+# checker.exe from this same source tree through the MinGW-w64 toolchain, and
+# the release bundle that holds it beside the Linux program. Neither is part
+# of the default build:
+#   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker.exe
+#   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
+include(ExternalProject)
+
+set(CHECKER_WINDOWS_BUILD_DIR "${CMAKE_BINARY_DIR}/windows")
+ExternalProject_Add(checker_exe
+  SOURCE_DIR "${PROJECT_SOURCE_DIR}"
+  BINARY_DIR "${CHECKER_WINDOWS_BUILD_DIR}"
+  PREFIX "${CMAKE_BINARY_DIR}/windows-steps"
+  CMAKE_ARGS
+    "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
+    -DCMAKE_BUILD_TYPE=Release
+    -DCHECKER_TESTS=OFF
+    -DCHECKER_STATIC=ON
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  EXCLUDE_FROM_ALL ON
+  BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe")
+
+set(bundleName checker-release)
+add_custom_target(bundle
+  COMMAND "${CMAKE_COMMAND}"
+    "-DLINUX_PROGRAM=$<TARGET_FILE:checker>"
+    "-DLINUX_STATIC=${CHECKER_STATIC}"
+    "-DWINDOWS_PROGRAM=${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
+    "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    "-DOUTPUT_DIR=${CMAKE_BINARY_DIR}/release"
+    "-DBUNDLE_NAME=${bundleName}"
+    -P "${PROJECT_SOURCE_DIR}/cmake/make_bundle.cmake"
+  COMMENT "Packing ${CMAKE_BINARY_DIR}/release/${bundleName}.zip"
+  VERBATIM)
+add_dependencies(bundle checker checker_exe)

@@ -1,0 +1,375 @@
+// checker.exe, the Windows build, run under Wine in a temporary directory
+// without a console, on the same cases as the POSIX program.
+//
+// The paths of wine, wineserver, checker.exe and the Wine prefix are fixed
+// when the build is configured. When wine or checker.exe is missing the tests
+// are skipped, unless CHECKER_WINE_REQUIRED is set in the environment: then
+// that is a failure.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process_runner.h"
+#include "tests/e2e/verdict_cases.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string wine = CHECKER_WINE;
+const std::string wineServer = CHECKER_WINESERVER;
+const std::string program = CHECKER_WINDOWS_PROGRAM;
+const std::string prefix = CHECKER_WINE_PREFIX;
+
+std::string UsageText(const std::string& name) {
+  return "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + name +
+         " <input file> <output file> <answer file> [<result file>] \r\n";
+}
+
+// The Windows form of a path on this machine: Wine's drive Z: is the root.
+std::string WindowsPath(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return "Z:" + path;
+}
+
+bool IsProgram(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+// Runs a helper of Wine's with every standard stream on /dev/null, so that
+// a server it leaves behind holds none of this process's pipes.
+int RunQuietly(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    setsid();
+    const int null = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The first run in a new prefix creates it, which takes seconds and speaks on
+// standard error; it is done once here. Then a server is kept alive between
+// the runs, and a first quiet run starts Wine's own services under it. Each
+// test run then takes milliseconds, and none of them starts a server or a
+// service that would inherit its standard error and hold it open.
+std::string PrepareWine() {
+  setenv("WINEPREFIX", prefix.c_str(), 1);
+  setenv("WINEDEBUG", "-all", 1);
+  // No Mono or Gecko installers, no windows: nothing here needs them.
+  setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const fs::path ready = fs::path(prefix) / ".checker-prefix-ready";
+  if (!fs::exists(ready)) {
+    std::error_code ignored;
+    fs::remove_all(prefix, ignored);
+    RunQuietly({wine, "wineboot", "--init"});
+    // The registry is saved when the server ends.
+    RunQuietly({wineServer, "-w"});
+    if (!fs::exists(fs::path(prefix) / "system.reg")) return "wine could not create " + prefix;
+    std::ofstream(ready) << "made by the checker's Wine tests\n";
+  }
+  // Stays 10 seconds after the last run; fails harmlessly if one is running.
+  RunQuietly({wineServer, "-p10"});
+  RunQuietly({wine, program});
+  return "";
+}
+
+// Empty when the tests can run; else the reason they cannot.
+const std::string& Unavailable() {
+  static const std::string reason = []() -> std::string {
+    if (!IsProgram(wine) || !IsProgram(wineServer)) {
+      return "wine and wineserver were not found when the build was configured (Debian package "
+             "wine; configure again)";
+    }
+    if (!fs::is_regular_file(program)) {
+      return "no checker.exe at " + program +
+             " (build the target checker_exe, or configure with -DCHECKER_WINDOWS_PROGRAM=<path>)";
+    }
+    return PrepareWine();
+  }();
+  return reason;
+}
+
+class WineEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (Unavailable().empty()) return;
+    if (std::getenv("CHECKER_WINE_REQUIRED") != nullptr) {
+      GTEST_FAIL() << "Wine tests cannot run: " << Unavailable();
+    }
+    GTEST_SKIP() << "Wine tests skipped: " << Unavailable();
+  }
+};
+
+const auto* const wineEnvironment = ::testing::AddGlobalTestEnvironment(new WineEnvironment);
+
+// checker.exe started the way wine starts it from here: its command line is
+// the program's path between quotation marks, then the arguments, each with
+// a blank in it between quotation marks.
+RunResult RunChecker(const std::vector<std::string>& args, const std::string& directory,
+                     ConsoleKind console = ConsoleKind::none, const std::string& exe = program) {
+  std::vector<std::string> argv{wine, exe};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, directory, console);
+}
+
+class CaseRun {
+ public:
+  explicit CaseRun(const VerdictCase& c) {
+    if (c.input) dir.Write("in.txt", *c.input);
+    if (c.output) dir.Write("out.txt", *c.output);
+    dir.Write("ans.txt", "");
+  }
+  RunResult Run(const std::vector<std::string>& args, ConsoleKind console = ConsoleKind::none) {
+    return RunChecker(args, dir.Path(), console);
+  }
+  TempDir dir;
+};
+
+const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
+
+class WineVerdictCase : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(WineVerdictCase, ConsoleMode) {
+  const VerdictCase& c = GetParam();
+  CaseRun run(c);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"});
+  EXPECT_EQ(result.exitCode, c.verdict);
+  EXPECT_EQ(result.stdErr, ConsoleText(c));
+  EXPECT_EQ(result.stdOut, "");
+}
+
+TEST_P(WineVerdictCase, ResultFileMode) {
+  const VerdictCase& c = GetParam();
+  CaseRun run(c);
+  // A failure must leave an earlier result file exactly as it was.
+  const std::string earlier = "earlier\r\n";
+  run.dir.Write("result.txt", earlier);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "result.txt"});
+  std::string written;
+  ASSERT_TRUE(run.dir.Read("result.txt", written));
+  EXPECT_EQ(result.stdOut, "");
+  if (c.verdict == 5) {
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, ConsoleText(c));
+    EXPECT_EQ(written, earlier);
+  } else {
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_EQ(written, ResultFileBytes(c));
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<VerdictCase>& run) { return run.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Wine, WineVerdictCase, ::testing::ValuesIn(VerdictCases()), CaseName);
+
+TEST(WineCommandLine, WrongArgumentCountShowsUsageWithTheExeName) {
+  // GetModuleFileNameA gives Z:\...\checker.exe; the name after the last
+  // backslash is shown.
+  const std::string name = fs::path(program).filename().string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{},
+        {"in.txt", "out.txt"},
+        {"in.txt", "out.txt", "ans.txt", "result.txt", "extra"}}) {
+    SCOPED_TRACE(args.size());
+    CaseRun run(accepted);
+    const RunResult result = run.Run(args);
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, UsageText(name));
+    EXPECT_EQ(result.stdOut, "");
+    std::string ignored;
+    EXPECT_FALSE(run.dir.Read("result.txt", ignored));
+  }
+}
+
+TEST(WineCommandLine, QuotedNameArrivesAsTwoArguments) {
+  // Wine writes "my out.txt" between quotation marks; the checker keeps them
+  // as ordinary bytes, so the output file is "my, four names came, and the
+  // answer file's name is taken for the result file.
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt", "my out.txt", "ans.txt"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.stdErr, "");
+  std::string written;
+  ASSERT_TRUE(run.dir.Read("ans.txt", written));
+  EXPECT_EQ(written, ResultFileBytes(VerdictCase{"", "", "", 2, "PE Неверный формат вывода",
+                                                 "Отсутствует файл \"my"}));
+}
+
+TEST(WineCommandLine, ProgramNameIsRemovedWholeHoweverItIsWritten) {
+  // Between quotation marks, with blanks in the path; and bare, as cmd
+  // passes a path that it was given without them.
+  struct Launch {
+    std::string name;
+    std::vector<std::string> argv;  // after wine; the directory's files follow
+  };
+  CaseRun run(accepted);
+  const fs::path spaced = fs::path(run.dir.Path()) / "dir with  blanks";
+  fs::create_directory(spaced);
+  fs::copy_file(program, spaced / "checker.exe");
+  const std::string exe = WindowsPath(run.dir.Path()) + "\\checker.exe";
+  fs::copy_file(program, run.dir.File("checker.exe"));
+  const Launch launches[] = {
+      {"quoted path with blanks", {(spaced / "checker.exe").string()}},
+      {"bare path through cmd", {"cmd", "/c", exe}},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.name);
+    std::vector<std::string> argv{wine};
+    argv.insert(argv.end(), launch.argv.begin(), launch.argv.end());
+    argv.insert(argv.end(), {"in.txt", "out.txt", "ans.txt", "result.txt"});
+    const RunResult result = RunProgram(argv, run.dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+    std::string written;
+    ASSERT_TRUE(run.dir.Read("result.txt", written));
+    EXPECT_EQ(written, ResultFileBytes(accepted));
+    fs::remove(run.dir.File("result.txt"));
+
+    // Two arguments: the usage shows the name after the last backslash.
+    argv.resize(argv.size() - 2);
+    const RunResult usage = RunProgram(argv, run.dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(usage.exitCode, 5);
+    EXPECT_EQ(usage.stdErr, UsageText("checker.exe"));
+  }
+}
+
+TEST(WineFiles, ResultFileThatCannotBeWritten) {
+  // A missing directory and a directory fail to be created; Wine's
+  // Z:\dev\full is created but every write to it fails.
+  for (const std::string name : {"missing-dir\\result.txt", ".", "Z:\\dev\\full"}) {
+    SCOPED_TRACE(name);
+    CaseRun run(accepted);
+    const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", name});
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr,
+              "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n");
+    EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
+  }
+}
+
+TEST(WineFiles, DirectoryGivenAsTheOutputIsAMissingFile) {
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt", ".", "ans.txt"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.stdErr, "PE Неверный формат вывода Отсутствует файл . \r\n");
+}
+
+TEST(WineFiles, NamesMayBeWindowsPaths) {
+  CaseRun run(accepted);
+  const std::string dir = WindowsPath(run.dir.Path());
+  const RunResult result =
+      run.Run({dir + "\\in.txt", dir + "\\out.txt", dir + "\\ans.txt", dir + "\\result.txt"});
+  EXPECT_EQ(result.exitCode, 0);
+  std::string written;
+  ASSERT_TRUE(run.dir.Read("result.txt", written));
+  EXPECT_EQ(written, ResultFileBytes(accepted));
+}
+
+// Wine draws a console on the terminal that is the program's standard
+// output, so here all three standard streams are the terminal: what reaches
+// it through the console comes in Wine's colour sequences, what a wrong
+// path would write to standard error comes bare.
+std::string RunOnTerminal(const std::vector<std::string>& args, const std::string& directory,
+                          int& exitCode) {
+  std::vector<std::string> argv{wine, program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (const std::string& a : argv) pointers.push_back(const_cast<char*>(a.c_str()));
+  pointers.push_back(nullptr);
+  termios raw{};
+  cfmakeraw(&raw);
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, &raw, nullptr);
+  if (pid < 0) return "forkpty failed";
+  if (pid == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  std::string shown;
+  pollfd watch{master, POLLIN, 0};
+  while (poll(&watch, 1, 20000) > 0) {
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // EIO once the last holder of the terminal is gone
+    shown.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return shown;
+}
+
+TEST(WineConsole, TextGoesToTheConsoleInColour) {
+  struct Case {
+    VerdictCase run;
+    std::string status;  // in light red, as Wine draws it
+  };
+  const Case cases[] = {
+      {{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", "\"YES\" вместо \"NO\""},
+       "\x1b[91mWA Неверный ответ"},
+      {{"failure", "3\n1 x\n", "NO\n", 5, "", "Вместо \"x\" ожидалось целое число (in.txt)"},
+       "\x1b[91mОШИБКА"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run.name);
+    CaseRun run(c.run);
+    int exitCode = -1;
+    const std::string shown =
+        RunOnTerminal({"in.txt", "out.txt", "ans.txt"}, run.dir.Path(), exitCode);
+    EXPECT_EQ(exitCode, c.run.verdict);
+    EXPECT_NE(shown.find(c.status), std::string::npos) << shown;
+    EXPECT_NE(shown.find(c.run.comment), std::string::npos) << shown;
+  }
+}
+
+// Each example holds input.txt, output.txt, answer.txt and what the console
+// shows for them; its status gives the exit code.
+TEST(WineExamples, EachGivesItsDocumentedVerdict) {
+  std::size_t examples = 0;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (!entry.is_directory()) continue;
+    ++examples;
+    const std::string dir = entry.path().string();
+    SCOPED_TRACE(dir);
+    std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    const int exitCode = expected.starts_with("ok")   ? 0
+                         : expected.starts_with("WA") ? 1
+                         : expected.starts_with("PE") ? 2
+                                                      : 5;
+    const RunResult result = RunChecker({"input.txt", "output.txt", "answer.txt"}, dir);
+    EXPECT_EQ(result.exitCode, exitCode);
+    EXPECT_EQ(result.stdErr, expected);
+  }
+  EXPECT_GE(examples, 10u);
+}
+
+}  // namespace
