@@ -52,13 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The contestant's errors are presentation errors as they are; any other
   // file's are checker failures naming the file.
-  const std::string status = onInput ? Cp866Bytes("ОШИБКА") : Cp866Bytes("PE Неверный формат вывода");
+  const std::string status =
+      onInput ? Cp866Bytes("ОШИБКА") : Cp866Bytes("PE Неверный формат вывода");
   if (onInput) message = reference::Cut(message + " (in)");
   const std::string line = reference::Cut(" " + message + " \r\n");
   RequireEqual(onInput ? 5 : 2, exitCode, "exit code");
   RequireEqual(status + line, Host().consoleBytes, "console bytes");
-  RequireEqual("{12}" + Glyphs(status) + (onInput ? "{beep}" : "") + "{7}" + Glyphs(line) +
-                   "{restore}",
-               Host().console, "console with colours");
+  RequireEqual(
+      "{12}" + Glyphs(status) + (onInput ? "{beep}" : "") + "{7}" + Glyphs(line) + "{restore}",
+      Host().console, "console with colours");
   return 0;
 }

@@ -247,7 +247,8 @@ Ending Judge(const std::optional<std::string>& input, const std::optional<std::s
   }
   for (std::size_t c = 0; c < colouring.side0.size(); ++c) {
     const auto takes = [&listed](const std::set<int>& side) {
-      return std::any_of(side.begin(), side.end(), [&listed](int v) { return listed.count(v) > 0; });
+      return std::any_of(side.begin(), side.end(),
+                         [&listed](int v) { return listed.count(v) > 0; });
     };
     if (takes(colouring.side0[c]) && takes(colouring.side1[c])) {
       return {1, Text866("В ответе есть вершины из пересечения долей"), false};

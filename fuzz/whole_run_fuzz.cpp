@@ -190,7 +190,8 @@ void CheckFault(const Run& run, const Seen& clean, const Seen& faulted) {
                         faulted.closed.empty() &&
                         ((run.failOutputAt != never && faulted.console == readError("")) ||
                          (run.failInputAt != never && faulted.console == readError(" (in)")));
-  if (!reported) Finding("a read failure is reported or changes nothing", clean.console, faulted.console);
+  if (!reported)
+    Finding("a read failure is reported or changes nothing", clean.console, faulted.console);
 }
 
 }  // namespace

@@ -147,8 +147,9 @@ TEST(SizeOpenFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
   for (const Case& c : cases) {
     for (const bool resultFile : {false, true}) {
       SCOPED_TRACE(std::string(c.file) + (resultFile ? " result file" : " console"));
-      const Outcome outcome = WholeRun({triangle, "YES\n", ""}, resultFile,
-                                       [&](FakeHost& host) { host.files[c.file].failSecondOpen = true; });
+      const Outcome outcome = WholeRun({triangle, "YES\n", ""}, resultFile, [&](FakeHost& host) {
+        host.files[c.file].failSecondOpen = true;
+      });
       ExpectFailure(outcome, std::string("Ошибка открытия файла ") + c.file);
       EXPECT_EQ(Host().readersOpened, c.opened);
     }
@@ -161,7 +162,8 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
     std::string written;  // the three lines the file would get
   };
   const Run runs[] = {
-      {{triangle, "YES\n", ""}, ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n"},
+      {{triangle, "YES\n", ""},
+       ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n"},
       {{triangle, "NO\n", ""},
        ".Result Number = 1\r\n.Result Description = " + Cp866Bytes("WA Неверный ответ") +
            "\r\n.Check Comments = " + Cp866Bytes("\"NO\" вместо \"YES\"") + "\r\n"},
@@ -185,8 +187,9 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
       });
       // The verdict's own status was recorded, never shown.
       EXPECT_EQ(outcome.exitCode, 5);
-      EXPECT_EQ(Host().console,
-                "{12}ОШИБКА{beep}{7} Невозможно создать файл с результатом проверки res \r\n{restore}");
+      EXPECT_EQ(
+          Host().console,
+          "{12}ОШИБКА{beep}{7} Невозможно создать файл с результатом проверки res \r\n{restore}");
       EXPECT_TRUE(Host().readersClosed.empty());
       // A file created but not completely written stays as far as it got.
       if (std::string(fault) == "create") {

@@ -3,11 +3,10 @@
 // may read but not write, a gibibyte of output, and every byte value in what
 // the console shows. Each run must end in its one verdict and touch no file
 // but the result file.
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,7 +84,9 @@ TEST(Directory, GivenAsEachFile) {
   const Case cases[] = {
       // A directory cannot be read: it is a missing file in every role.
       {{"sub", "out.txt", "ans.txt"}, 5, Failure(unexpectedEnd + " (sub)")},
-      {{"in.txt", "sub", "ans.txt"}, 2, Console("PE Неверный формат вывода", "Отсутствует файл sub")},
+      {{"in.txt", "sub", "ans.txt"},
+       2,
+       Console("PE Неверный формат вывода", "Отсутствует файл sub")},
       {{"in.txt", "out.txt", "sub"}, 0, Console("ok", "")},
       {{"in.txt", "out.txt", "ans.txt", "sub"}, 5, Failure(noResultFile + "sub")},
   };
@@ -191,8 +192,8 @@ std::optional<RunAs> ProbeUser(std::string& whyNot) {
     return std::nullopt;
   }
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (const passwd* entry = getpwnam(name)) return RunAs{static_cast<int>(entry->pw_uid),
-                                                           static_cast<int>(entry->pw_gid)};
+    if (const passwd* entry = getpwnam(name))
+      return RunAs{static_cast<int>(entry->pw_uid), static_cast<int>(entry->pw_gid)};
     // Tests run in parallel may race here; whoever loses finds the user made.
     const int made = std::system(
         "useradd --system --user-group --no-create-home --home-dir /nonexistent "
@@ -217,7 +218,8 @@ TEST(UnprivilegedUser, FilesThatMayBeReadButNotWritten) {
   };
   const Case cases[] = {
       {"all_writable", 0666, 0666, 0666, std::nullopt, 0, Console("ok", "")},
-      {"input_read_only", 0444, 0666, 0666, std::nullopt, 5, Failure("Ошибка открытия файла in.txt")},
+      {"input_read_only", 0444, 0666, 0666, std::nullopt, 5,
+       Failure("Ошибка открытия файла in.txt")},
       {"output_read_only", 0666, 0444, 0666, std::nullopt, 5,
        Failure("Ошибка открытия файла out.txt")},
       {"answer_read_only", 0666, 0666, 0444, std::nullopt, 5,
@@ -261,26 +263,30 @@ TEST(UnprivilegedUser, FilesThatMayBeReadButNotWritten) {
 
 TEST(HugeOutput, GibibyteOfBlanksAfterYesIsAcceptedInFlatMemory) {
   Scene scene(triangle, "YES\n");
-  const RunResult tiny = scene.Run({"in.txt", "out.txt", "ans.txt"});
-  ASSERT_EQ(tiny.exitCode, 0);
-
-  // Written, not a sparse file: holes would read as bytes 0, not blanks.
+  // Written, not a sparse file: holes would read as bytes 0, not blanks. It
+  // is written before both runs, so that this process, whose pages at the
+  // fork count towards each run's peak, is the same for both.
   {
-    FILE* out = std::fopen(scene.dir.File("out.txt").c_str(), "wb");
+    FILE* out = std::fopen(scene.dir.File("big.txt").c_str(), "wb");
     ASSERT_NE(out, nullptr);
-    std::string block(4 << 20, ' ');
+    std::string block(1 << 20, ' ');
     for (std::size_t i = 0; i < block.size(); i += 64) block.replace(i, 4, "\t\r\n ");
     ASSERT_EQ(std::fwrite("YES\n", 1, 4, out), 4u);
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), out), block.size());
+    for (int i = 0; i < 1024; ++i) {
+      ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), out), block.size());
+    }
     ASSERT_EQ(std::fclose(out), 0);
   }
-  ASSERT_EQ(fs::file_size(scene.dir.File("out.txt")), (std::uintmax_t{1} << 30) + 4);
-  const RunResult big = scene.Run({"in.txt", "out.txt", "ans.txt"});
-  fs::remove(scene.dir.File("out.txt"));
+  ASSERT_EQ(fs::file_size(scene.dir.File("big.txt")), (std::uintmax_t{1} << 30) + 4);
 
+  const RunResult tiny = scene.Run({"in.txt", "out.txt", "ans.txt"});
+  const RunResult big = scene.Run({"in.txt", "big.txt", "ans.txt"});
+  fs::remove(scene.dir.File("big.txt"));
+
+  ASSERT_EQ(tiny.exitCode, 0);
   EXPECT_EQ(big.exitCode, 0);
   EXPECT_EQ(big.stdErr, Console("ok", ""));
-  // Reading in pieces: the gibibyte costs no more memory than four bytes.
+  // Read in pieces, the gibibyte costs no more memory than four bytes.
   EXPECT_LE(big.peakMemoryKiB, tiny.peakMemoryKiB + 1024);
   RecordProperty("peak_kib_four_bytes", std::to_string(tiny.peakMemoryKiB));
   RecordProperty("peak_kib_gibibyte", std::to_string(big.peakMemoryKiB));
@@ -291,7 +297,10 @@ std::vector<char32_t> CodePoints(const std::string& utf8) {
   std::vector<char32_t> points;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
+    const std::size_t extra = lead < 0x80             ? 0
+                              : (lead & 0xE0) == 0xC0 ? 1
+                              : (lead & 0xF0) == 0xE0 ? 2
+                                                      : 3;
     if (extra > 2 || i + extra >= utf8.size()) {
       ADD_FAILURE() << "malformed UTF-8 at " << i;
       return points;
@@ -348,7 +357,8 @@ TEST(ContestantBytes, ReachTheConsoleOnlyAsGlyphs) {
       // A first line of 255 bytes is taken; the comment shows 253 of them.
       {"first_line_255", triangle, line + "YY\n", "WA Неверный ответ",
        ("\"" + line + "YY" + Cp866Bytes("\" вместо \"YES\"")).substr(0, 255)},
-      {"first_line_256", triangle, line + "YYY\n", "PE Неверный формат вывода", Cp866Bytes(tooLong)},
+      {"first_line_256", triangle, line + "YYY\n", "PE Неверный формат вывода",
+       Cp866Bytes(tooLong)},
       {"token_first_half", path, "NO\n" + token.substr(0, 126) + "\n", "PE Неверный формат вывода",
        Cp866Bytes("Вместо \"") + token.substr(0, 126) + notAnInteger},
       {"token_second_half", path, "NO\n" + token.substr(126) + "\n", "PE Неверный формат вывода",

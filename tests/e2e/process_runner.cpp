@@ -59,7 +59,8 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
       close(STDIN_FILENO);
     }
     for (int fd = 3; fd < 1024; ++fd) close(fd);
-    if (user.gid >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
+    if (user.gid >= 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
       ChildFails("setgid");
     }
     if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) ChildFails("setuid");
