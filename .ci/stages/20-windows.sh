@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Windows: checker.exe cross-built with MinGW-w64 and linked statically, the
+# end-to-end cases run on it under Wine (failing, not skipping, when they
+# cannot run), then the release bundle made and tried on both programs.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+packages=(cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64-x86-64 wine)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+started=$SECONDS
+
+echo "-- cross build of checker.exe"
+cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake -DCHECKER_TESTS=OFF >/dev/null
+cmake --build build-win -j"$jobs"
+exe=$PWD/build-win/bin/checker.exe
+# Only system DLLs may be imported: nothing has to lie beside checker.exe.
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+echo "checker.exe imports: $(echo $imports)"
+for dll in $imports; do
+  case "${dll,,}" in
+    kernel32.dll | msvcrt.dll) ;;
+    *) echo "checker.exe needs $dll beside it" >&2; exit 1 ;;
+  esac
+done
+
+echo "-- end-to-end cases under Wine"
+cmake -S . -B build-wintest -DCHECKER_WINDOWS_PROGRAM="$exe" >/dev/null
+cmake --build build-wintest -j"$jobs" --target wine_e2e_tests
+CHECKER_WINE_REQUIRED=1 ctest --test-dir build-wintest -R '^wine_e2e_tests$' --no-tests=error \
+  --output-on-failure
+
+echo "-- release bundle"
+cmake --build build-wintest -j"$jobs" --target bundle
+archive=build-wintest/release/checker-release.zip
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
+bundle=$unpacked/checker-release
+for file in checker checker.exe README.md user-guide.md examples/accepted-no/input.txt; do
+  [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
+done
+if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
+  echo "the bundle's checker is not statically linked" >&2
+  exit 1
+fi
+# Both programs of the bundle judge an example as documented; without a
+# terminal or a console the text arrives on standard error.
+export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+for example in accepted-no:0 wrong-count:1; do
+  dir=$bundle/examples/${example%:*}
+  for run in "$bundle/checker" "wine $bundle/checker.exe"; do
+    # Standard error into a file: a Wine service started by the run may keep
+    # it open after the run has ended.
+    status=0
+    (cd "$dir" && setsid -w $run input.txt output.txt answer.txt </dev/null 2>"$unpacked/shown") ||
+      status=$?
+    if [[ $status != "${example#*:}" ]] || ! cmp -s "$unpacked/shown" "$dir/expected-console.txt"; then
+      echo "$run on $example: exit code $status, shown:" >&2
+      cat "$unpacked/shown" >&2
+      exit 1
+    fi
+    echo "${example%:*}: ${run##*/} exit code $status, as documented"
+  done
+done
+ls -l "$archive"
+echo "windows stage: $((SECONDS - started)) s"
