@@ -135,6 +135,7 @@ void FileReader::Close() {
   file = host::noFile;
   opened = false;
   // Nothing buffered is taken from a closed reader.
+  fromBuffer = false;
   position = 0;
   filled = 0;
 }
@@ -158,6 +159,7 @@ void FileReader::LoadNext() {
     if (c != endMarker) {
       ++position;
       holdsByte = true;
+      fromBuffer = true;
       lookahead = c;
       return;
     }
@@ -201,6 +203,13 @@ void FileReader::Skip(const CharSet& set) {
 }
 
 void FileReader::SkipBlanks() {
+  if (AtEnd() || !IsBlank(lookahead)) return;
+  // One blank between two tokens, the next byte buffered: the common case.
+  if (position < filled && !EndsToken(buffer[position])) {
+    lookahead = static_cast<unsigned char>(buffer[position++]);
+    fromBuffer = true;
+    return;
+  }
   while (!AtEnd() && IsBlank(lookahead)) {
     std::size_t end = position;
     // Blanks between numbers come one or two at a time; long runs are
@@ -213,7 +222,7 @@ void FileReader::SkipBlanks() {
   }
 }
 
-bool FileReader::SeekEnd() {
+bool FileReader::SeekEndInGeneral() {
   SkipBlanks();
   return AtEnd();
 }
@@ -255,11 +264,8 @@ ShortString FileReader::ReadLine() {
 }
 
 bool FileReader::TakeBufferedInteger(std::int32_t& value) {
-  // The lookahead is the token's first byte; it came from the buffer unless
-  // SetLookahead put it there.
-  if (!opened || position == 0 || static_cast<unsigned char>(buffer[position - 1]) != lookahead) {
-    return false;
-  }
+  // The lookahead is the token's first byte.
+  if (!fromBuffer) return false;
   const std::size_t start = position - 1;
   const std::size_t limit = filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
   std::size_t end = position;
@@ -274,10 +280,10 @@ bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   return true;
 }
 
-std::int32_t FileReader::ReadLong() {
+std::int32_t FileReader::ReadLongInGeneral() {
+  std::int32_t value = 0;
   SkipBlanks();
   if (AtEnd()) ReportError(verdictPresentationError, textUnexpectedEnd);
-  std::int32_t value = 0;
   if (TakeBufferedInteger(value)) return value;
   const ShortString token = ReadToken(noChars, blanks);
   if (!ParseInteger(token, value)) {
@@ -286,8 +292,4 @@ std::int32_t FileReader::ReadLong() {
   return value;
 }
 
-std::int16_t FileReader::ReadInt() {
-  const std::int32_t value = ReadLong();
-  if (value < -32768 || value > 32767) ReportError(verdictPresentationError, textTooBig);
-  return static_cast<std::int16_t>(value);
-}
+void FileReader::ReportTooBig() const { ReportError(verdictPresentationError, textTooBig); }

@@ -33,7 +33,19 @@ class FileReader {
 
   bool AtEnd() const { return !holdsByte; }
   // Passes over blanks; then whether the data is exhausted.
-  bool SeekEnd();
+  bool SeekEnd() {
+    // One blank, then the next token's first byte, both in the buffer: the
+    // common case between two numbers.
+    if (fromBuffer && IsBlankByte(lookahead) && position < filled) {
+      const auto next = static_cast<unsigned char>(buffer[position]);
+      if (!IsBlankByte(next) && next != endMarker) {
+        lookahead = next;
+        ++position;
+        return false;
+      }
+    }
+    return SeekEndInGeneral();
+  }
   // The lookahead. At the end this is a checker failure.
   unsigned char Current();
   // Gives the lookahead and moves on by one byte; a failed read ends the run.
@@ -48,11 +60,20 @@ class FileReader {
   ShortString ReadLine();
   // The next blank-separated integer: optional sign, then decimal digits or
   // "$" and hexadecimal digits. Anything else, or the end, ends the run.
-  std::int32_t ReadLong();
+  std::int32_t ReadLong() {
+    std::int32_t value;
+    return TakeShortDecimal(value) ? value : ReadLongInGeneral();
+  }
   // As ReadLong, and the value must lie in -32768..32767.
-  std::int16_t ReadInt();
+  std::int16_t ReadInt() {
+    std::int32_t value;
+    if (!TakeShortDecimal(value)) value = ReadLongInGeneral();
+    if (value < -32768 || value > 32767) ReportTooBig();
+    return static_cast<std::int16_t>(value);
+  }
   void SetLookahead(bool atEnd) {
     holdsByte = !atEnd;
+    fromBuffer = false;
     lookahead = atEnd ? endMarker : ' ';
   }
   // Ends the run with the message, routed by the reader's role.
@@ -62,6 +83,51 @@ class FileReader {
   std::int32_t Size() const { return size; }
 
  private:
+  // The common cases of SeekEnd and ReadLong are here, so that the callers
+  // in other files run them without a call; the rest is in the .cpp file.
+  static constexpr std::uint64_t blankBits =
+      std::uint64_t{1} << 9 | std::uint64_t{1} << 10 | std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
+  static constexpr bool IsBlankByte(unsigned char c) { return c <= ' ' && ((blankBits >> c) & 1) != 0; }
+  static constexpr std::uint32_t DigitOf(char c) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+  }
+
+  // ReadLong's common case: a few blanks, then one to seven decimal digits
+  // ended by a blank, all in the buffer. False, having taken nothing, for
+  // anything else.
+  //
+  // Branches, not arithmetic, find where the digits end: the processor
+  // predicts them, so the place of the next number is known before these
+  // digits have been checked, and numbers are read without waiting for each
+  // other.
+  bool TakeShortDecimal(std::int32_t& value) {
+    if (!fromBuffer) return false;
+    std::size_t at = position - 1;
+    for (int blanksSeen = 0; IsBlankByte(static_cast<unsigned char>(buffer[at])); ++blanksSeen) {
+      if (blanksSeen == 4 || ++at == filled) return false;
+    }
+    if (filled - at < 16) return false;
+    const char* const digits = buffer + at;
+    std::uint32_t number = DigitOf(digits[0]);
+    if (number > 9) return false;
+    std::size_t length = 1;
+    for (; length < 8; ++length) {
+      const std::uint32_t digit = DigitOf(digits[length]);
+      if (digit > 9) break;
+      number = number * 10 + digit;
+    }
+    const auto after = static_cast<unsigned char>(digits[length]);
+    if (length == 8 || !IsBlankByte(after)) return false;
+    value = static_cast<std::int32_t>(number);
+    position = at + length + 1;
+    lookahead = after;
+    return true;
+  }
+
+  bool SeekEndInGeneral();
+  std::int32_t ReadLongInGeneral();
+  [[noreturn]] void ReportTooBig() const;
+
   // Loads the next byte into the lookahead, or the end marker at the end of
   // the data.
   void LoadNext();
@@ -85,6 +151,8 @@ class FileReader {
   ReaderRole role = roleInput;
   // The lookahead is the end marker unless it holds a byte of the file.
   bool holdsByte = false;
+  // The lookahead is buffer[position - 1] of an open file.
+  bool fromBuffer = false;
   unsigned char lookahead = 0;
   // Meaningful only while opened.
   host::FileHandle file = 0;

@@ -1,0 +1,126 @@
+// bench/make_workload.cpp: writes one benchmark workload, the three files of
+// a checker run, into a directory:
+//
+//   make_workload <kind> <size> <directory>
+//
+// kind   size                          files and the verdict they must get
+// tiny   (ignored)                     a 3-vertex path, answered right: accepted
+// blanks bytes of blanks after "YES"   a triangle, "YES", then space, TAB, CR
+//                                      and LF mixed: accepted
+// junk   bytes of junk after the answer a 3-vertex path, answered right, then
+//                                      printable junk: presentation error
+// edges  edge pairs                    100 vertices, odd joined to even, then
+//                                      the odd vertices: accepted
+//
+// Big files are written a mebibyte at a time from one repeated block.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t blockSize = 1 << 20;
+
+// A fixed sequence, so that every run of the benchmark reads the same bytes.
+struct Random {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  std::uint64_t Next() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  }
+};
+
+bool WriteFile(const std::string& path, std::string_view head, const std::string& block,
+               std::uint64_t bodySize) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
+  while (ok && bodySize > 0) {
+    const std::size_t n = bodySize < block.size() ? static_cast<std::size_t>(bodySize) : block.size();
+    ok = std::fwrite(block.data(), 1, n, file) == n;
+    bodySize -= n;
+  }
+  return std::fclose(file) == 0 && ok;
+}
+
+std::string Blanks(Random& random) {
+  constexpr char blanks[] = {' ', '\t', '\r', '\n'};
+  std::string block(blockSize, ' ');
+  for (char& c : block) c = blanks[random.Next() % 4];
+  return block;
+}
+
+// Letters, digits, punctuation and some blanks; never a byte 26, and the
+// first byte is not a blank.
+std::string Junk(Random& random) {
+  std::string block(blockSize, 'x');
+  for (std::size_t i = 1; i < block.size(); ++i) {
+    const auto r = random.Next() % 100;
+    block[i] = r < 10 ? ' ' : r < 12 ? '\n' : static_cast<char>('!' + r % 94);
+  }
+  return block;
+}
+
+// Edge pairs joining a random odd vertex to a random even one: every pair is
+// between the two sides of one component of 50 and 50 vertices.
+std::string Edges(Random& random, std::uint64_t pairs) {
+  std::string text = "100\n";
+  text.reserve(static_cast<std::size_t>(pairs) * 7 + 8);
+  for (std::uint64_t i = 0; i < pairs; ++i) {
+    const auto odd = 1 + 2 * (random.Next() % 50);
+    const auto even = 2 + 2 * (random.Next() % 50);
+    // Both orders, and all kinds of separators between pairs.
+    const bool swap = (random.Next() & 1) != 0;
+    text += std::to_string(swap ? even : odd);
+    text += ' ';
+    text += std::to_string(swap ? odd : even);
+    text += (i % 8 == 7) ? '\n' : ' ';
+  }
+  return text;
+}
+
+int Usage() {
+  std::fputs("usage: make_workload tiny|blanks|junk|edges <size> <directory>\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string_view kind = argv[1];
+  char* end = nullptr;
+  const std::uint64_t size = std::strtoull(argv[2], &end, 10);
+  if (end == argv[2] || *end != '\0') return Usage();
+  const std::string directory = argv[3];
+  const std::string input = directory + "/in.txt";
+  const std::string output = directory + "/out.txt";
+  const std::string path = "3\n1 2\n2 3\n";
+  const std::string pathAnswer = "NO\n2\n1 3\n";
+  Random random;
+
+  bool ok = WriteFile(directory + "/ans.txt", "", "", 0);
+  if (kind == "tiny") {
+    ok = ok && WriteFile(input, path, "", 0) && WriteFile(output, pathAnswer, "", 0);
+  } else if (kind == "blanks") {
+    ok = ok && WriteFile(input, "3\n1 2\n2 3\n3 1\n", "", 0) &&
+         WriteFile(output, "YES\n", Blanks(random), size);
+  } else if (kind == "junk") {
+    ok = ok && WriteFile(input, path, "", 0) && WriteFile(output, pathAnswer, Junk(random), size);
+  } else if (kind == "edges") {
+    std::string odd = "NO\n50\n";
+    for (int v = 1; v < 100; v += 2) odd += std::to_string(v) + (v < 99 ? " " : "\n");
+    ok = ok && WriteFile(input, Edges(random, size), "", 0) && WriteFile(output, odd, "", 0);
+  } else {
+    return Usage();
+  }
+  if (!ok) {
+    std::fprintf(stderr, "make_workload: cannot write the files in %s\n", directory.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,75 @@
+// bench/memory_host.cpp
+#include "bench/memory_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "host/console.h"
+#include "host/files.h"
+#include "host/process.h"
+#include "host/speaker.h"
+
+namespace {
+
+std::map<std::string, std::string> files;
+
+struct OpenFile {
+  const std::string* bytes;
+  std::size_t offset;
+};
+std::vector<OpenFile> openFiles;
+
+}  // namespace
+
+void PutMemoryFile(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
+
+namespace host {
+
+void ConsoleSetColour(std::uint8_t) {}
+void ConsoleWrite(const char* bytes, std::size_t count) {
+  std::fwrite(bytes, 1, count, stderr);
+}
+void ConsoleRestore() {}
+void SoundTone(unsigned, unsigned) {}
+
+FileHandle OpenForReading(const char* name) {
+  const auto found = files.find(name);
+  if (found == files.end()) return noFile;
+  openFiles.push_back(OpenFile{&found->second, 0});
+  return static_cast<FileHandle>(openFiles.size() - 1);
+}
+
+// A copy, as the system's read makes one.
+std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
+  OpenFile& open = openFiles[static_cast<std::size_t>(file)];
+  const std::size_t left = open.bytes->size() - open.offset;
+  const std::size_t count = left < capacity ? left : capacity;
+  std::memcpy(buffer, open.bytes->data() + open.offset, count);
+  open.offset += count;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+void CloseReading(FileHandle) {}
+
+std::int64_t SizeWithReadWriteOpen(const char* name) {
+  const auto found = files.find(name);
+  return found == files.end() ? -1 : static_cast<std::int64_t>(found->second.size());
+}
+
+FileHandle CreateForWriting(const char*) { return noFile; }
+bool WriteAll(FileHandle, const char*, std::size_t) { return false; }
+bool CloseWritten(FileHandle) { return false; }
+
+void ProcessStart(int, char**) {}
+std::string_view CommandLineText() { return {}; }
+std::string_view ProgramPath() { return {}; }
+
+void EndProcess(int exitCode) {
+  std::fprintf(stderr, "\nthe benchmark's run ended with exit code %d\n", exitCode);
+  std::abort();
+}
+
+}  // namespace host
