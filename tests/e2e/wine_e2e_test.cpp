@@ -129,11 +129,10 @@ const auto* const wineEnvironment = ::testing::AddGlobalTestEnvironment(new Wine
 // checker.exe started the way wine starts it from here: its command line is
 // the program's path between quotation marks, then the arguments, each with
 // a blank in it between quotation marks.
-RunResult RunChecker(const std::vector<std::string>& args, const std::string& directory,
-                     ConsoleKind console = ConsoleKind::none, const std::string& exe = program) {
-  std::vector<std::string> argv{wine, exe};
+RunResult RunChecker(const std::vector<std::string>& args, const std::string& directory) {
+  std::vector<std::string> argv{wine, program};
   argv.insert(argv.end(), args.begin(), args.end());
-  return RunProgram(argv, directory, console);
+  return RunProgram(argv, directory, ConsoleKind::none);
 }
 
 class CaseRun {
@@ -143,9 +142,7 @@ class CaseRun {
     if (c.output) dir.Write("out.txt", *c.output);
     dir.Write("ans.txt", "");
   }
-  RunResult Run(const std::vector<std::string>& args, ConsoleKind console = ConsoleKind::none) {
-    return RunChecker(args, dir.Path(), console);
-  }
+  RunResult Run(const std::vector<std::string>& args) { return RunChecker(args, dir.Path()); }
   TempDir dir;
 };
 
