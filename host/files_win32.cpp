@@ -31,7 +31,11 @@ FileHandle OpenForReading(const char* name) {
 
 std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
   DWORD got = 0;
-  if (!ReadFile(AsHandle(file), buffer, TransferSize(capacity), &got, nullptr)) return -1;
+  if (!ReadFile(AsHandle(file), buffer, TransferSize(capacity), &got, nullptr)) {
+    // A pipe whose writer has gone reports its end this way: that is the end
+    // of the data, not a failed read.
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+  }
   return static_cast<std::ptrdiff_t>(got);
 }
 
