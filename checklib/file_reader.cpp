@@ -135,7 +135,7 @@ void FileReader::Close() {
   file = host::noFile;
   opened = false;
   // Nothing buffered is taken from a closed reader.
-  fromBuffer = false;
+  quickEnd = 0;
   position = 0;
   filled = 0;
 }
@@ -159,7 +159,7 @@ void FileReader::LoadNext() {
     if (c != endMarker) {
       ++position;
       holdsByte = true;
-      fromBuffer = true;
+      quickEnd = filled;
       lookahead = c;
       return;
     }
@@ -207,7 +207,7 @@ void FileReader::SkipBlanks() {
   // One blank between two tokens, the next byte buffered: the common case.
   if (position < filled && !EndsToken(buffer[position])) {
     lookahead = static_cast<unsigned char>(buffer[position++]);
-    fromBuffer = true;
+    quickEnd = filled;
     return;
   }
   while (!AtEnd() && IsBlank(lookahead)) {
@@ -265,7 +265,7 @@ ShortString FileReader::ReadLine() {
 
 bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   // The lookahead is the token's first byte.
-  if (!fromBuffer) return false;
+  if (quickEnd == 0) return false;
   const std::size_t start = position - 1;
   const std::size_t limit = filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
   std::size_t end = position;

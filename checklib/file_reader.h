@@ -36,7 +36,7 @@ class FileReader {
   bool SeekEnd() {
     // One blank, then the next token's first byte, both in the buffer: the
     // common case between two numbers.
-    if (fromBuffer && IsBlankByte(lookahead) && position < filled) {
+    if (position < quickEnd && IsBlankByte(lookahead)) {
       const auto next = static_cast<unsigned char>(buffer[position]);
       if (!IsBlankByte(next) && next != endMarker) {
         lookahead = next;
@@ -67,13 +67,17 @@ class FileReader {
   // As ReadLong, and the value must lie in -32768..32767.
   std::int16_t ReadInt() {
     std::int32_t value;
-    if (!TakeShortDecimal(value)) value = ReadLongInGeneral();
-    if (value < -32768 || value > 32767) ReportTooBig();
+    if (!TakeShortDecimal(value)) [[unlikely]] {
+      value = ReadLongInGeneral();
+    }
+    if (value < -32768 || value > 32767) [[unlikely]] {
+      ReportTooBig();
+    }
     return static_cast<std::int16_t>(value);
   }
   void SetLookahead(bool atEnd) {
     holdsByte = !atEnd;
-    fromBuffer = false;
+    quickEnd = 0;
     lookahead = atEnd ? endMarker : ' ';
   }
   // Ends the run with the message, routed by the reader's role.
@@ -101,25 +105,34 @@ class FileReader {
   // digits have been checked, and numbers are read without waiting for each
   // other.
   bool TakeShortDecimal(std::int32_t& value) {
-    if (!fromBuffer) return false;
-    std::size_t at = position - 1;
-    for (int blanksSeen = 0; IsBlankByte(static_cast<unsigned char>(buffer[at])); ++blanksSeen) {
-      if (blanksSeen == 4 || ++at == filled) return false;
+    // Room for two blanks, seven digits and the byte after them.
+    if (position + 16 > quickEnd) return false;
+    // The number starts at the lookahead, or after one or two blanks: a
+    // space, a line end, CR LF.
+    const char* digits = buffer + position - 1;
+    if (IsBlankByte(lookahead)) {
+      ++digits;
+      if (IsBlankByte(static_cast<unsigned char>(*digits)) &&
+          IsBlankByte(static_cast<unsigned char>(*++digits))) {
+        return false;
+      }
     }
-    if (filled - at < 16) return false;
-    const char* const digits = buffer + at;
+    // Numbers of one and two digits, the most usual, without a loop.
     std::uint32_t number = DigitOf(digits[0]);
     if (number > 9) return false;
     std::size_t length = 1;
-    for (; length < 8; ++length) {
-      const std::uint32_t digit = DigitOf(digits[length]);
-      if (digit > 9) break;
-      number = number * 10 + digit;
+    if (const std::uint32_t second = DigitOf(digits[1]); second <= 9) {
+      number = number * 10 + second;
+      for (length = 2; length < 8; ++length) {
+        const std::uint32_t digit = DigitOf(digits[length]);
+        if (digit > 9) break;
+        number = number * 10 + digit;
+      }
     }
     const auto after = static_cast<unsigned char>(digits[length]);
     if (length == 8 || !IsBlankByte(after)) return false;
     value = static_cast<std::int32_t>(number);
-    position = at + length + 1;
+    position = static_cast<std::size_t>(digits - buffer) + length + 1;
     lookahead = after;
     return true;
   }
@@ -151,8 +164,10 @@ class FileReader {
   ReaderRole role = roleInput;
   // The lookahead is the end marker unless it holds a byte of the file.
   bool holdsByte = false;
-  // The lookahead is buffer[position - 1] of an open file.
-  bool fromBuffer = false;
+  // filled while the lookahead is buffer[position - 1] of an open file, 0
+  // otherwise: one test tells the quick ways whether, and how far, they may
+  // read the buffer.
+  std::size_t quickEnd = 0;
   unsigned char lookahead = 0;
   // Meaningful only while opened.
   host::FileHandle file = 0;
