@@ -28,13 +28,14 @@ inline __m128i Blanks16(__m128i v) {
                       _mm_cmpeq_epi8(_mm_or_si128(v, four), carriageReturn));
 }
 
+// The four blanks have different low nibbles (space 0, TAB 9, LF 10, CR 13),
+// so a lookup by the low nibble gives back the byte itself exactly for the
+// blanks: every other entry is 0, which no byte of that nibble can equal, and
+// bytes from 128 on look up 0.
 __attribute__((target("avx2"))) inline __m256i Blanks32(__m256i v) {
-  const __m256i space = _mm256_set1_epi8(' ');
-  const __m256i lineFeed = _mm256_set1_epi8('\n');
-  const __m256i carriageReturn = _mm256_set1_epi8('\r');
-  const __m256i four = _mm256_set1_epi8(4);
-  return _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, space), _mm256_cmpeq_epi8(v, lineFeed)),
-                         _mm256_cmpeq_epi8(_mm256_or_si256(v, four), carriageReturn));
+  const __m256i byNibble = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
+                                            ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(byNibble, v), v);
 }
 
 inline __m128i Load16(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
