@@ -41,15 +41,15 @@ std::string EdgePairs(std::size_t pairs) {
 }
 
 template <std::size_t (*run)(const char*, std::size_t)>
-void BlankRunOver64KiB(benchmark::State& state) {
-  const std::string bytes = MixedBlanks(64 * 1024);
+void BlankRunOverABuffer(benchmark::State& state) {
+  const std::string bytes = MixedBlanks(FileReader::bufferSize);
   for (auto _ : state) {
     benchmark::DoNotOptimize(run(bytes.data(), bytes.size()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BlankRunOver64KiB<BlankRun>)->Name("BlankRun/chosen");
-BENCHMARK(BlankRunOver64KiB<BlankRunWords>)->Name("BlankRun/words");
+BENCHMARK(BlankRunOverABuffer<BlankRun>)->Name("BlankRun/chosen");
+BENCHMARK(BlankRunOverABuffer<BlankRunWords>)->Name("BlankRun/words");
 
 // SeekEnd over a contestant's output that is all blanks: the buffer's
 // refills (a copy each) and the bulk skip.
@@ -104,8 +104,8 @@ BENCHMARK(ReadLongOfEveryForm);
 
 int main(int argc, char** argv) {
 #if CHECKER_BLANK_RUN_X86
-  benchmark::RegisterBenchmark("BlankRun/sse2", BlankRunOver64KiB<BlankRunSse2>);
-  if (HasAvx2()) benchmark::RegisterBenchmark("BlankRun/avx2", BlankRunOver64KiB<BlankRunAvx2>);
+  benchmark::RegisterBenchmark("BlankRun/sse2", BlankRunOverABuffer<BlankRunSse2>);
+  if (HasAvx2()) benchmark::RegisterBenchmark("BlankRun/avx2", BlankRunOverABuffer<BlankRunAvx2>);
 #endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

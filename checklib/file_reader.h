@@ -23,6 +23,12 @@ extern bool allowReadPastEnd;
 
 class FileReader {
  public:
+  // Reads of 32 KiB cost little more per byte than larger ones, and the
+  // buffer stays in the processor's first-level cache while it is scanned.
+  // Every page of memory a run touches costs start-up time, and the output's
+  // buffer is touched whole (see Open).
+  static constexpr std::size_t bufferSize = 32 * 1024;
+
   // Opens the file and loads its first byte. A missing contestant output ends
   // the run with a presentation error; a missing file of another role reads
   // as an empty one. A file that cannot also be opened for reading and
@@ -153,10 +159,6 @@ class FileReader {
   // The integer whose token starts at the lookahead and ends inside the
   // buffer, parsed in place; false, having taken nothing, otherwise.
   bool TakeBufferedInteger(std::int32_t& value);
-
-  // Reads of 64 KiB cost little more per byte than larger ones, and the
-  // buffer stays in the processor's cache while it is scanned.
-  static constexpr std::size_t bufferSize = 64 * 1024;
 
   // Every field starts as zero, so the three readers and their buffers take
   // no room in the program file and no memory until they are used.

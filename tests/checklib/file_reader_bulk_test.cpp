@@ -1,7 +1,7 @@
 // The reader passes over runs of bytes that are already buffered in one go
 // (blanks many bytes at a time, tokens and lines copied whole, short numbers
 // parsed in place). These tests put those runs across the edges of the
-// reader's 64 KiB buffer and of the pieces a read returns, and hold the
+// reader's buffer and of the pieces a read returns, and hold the
 // reader against a plain byte-by-byte account of the same operations.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t bufferEdge = 64 * 1024;
+constexpr std::size_t bufferEdge = FileReader::bufferSize;
 constexpr const char* unexpectedEnd = "Неожиданный конец файла, ожидалось целое число";
 constexpr const char* tooLong = "Слишком длинная строка во входном файле";
 

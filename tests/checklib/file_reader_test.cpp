@@ -283,7 +283,8 @@ TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
   inputReader.Open(ShortString("big.txt"), roleInput);
   EXPECT_EQ(inputReader.ReadLong(), 7);
   EXPECT_TRUE(inputReader.SeekEnd());
-  EXPECT_LE(Host().reads, 6);
+  // Whole buffers, then the read that finds the end.
+  EXPECT_LE(Host().reads, (200001 + FileReader::bufferSize - 1) / FileReader::bufferSize + 1);
 }
 
 }  // namespace
