@@ -23,11 +23,11 @@ extern bool allowReadPastEnd;
 
 class FileReader {
  public:
-  // Reads of 32 KiB cost little more per byte than larger ones, and the
-  // buffer stays in the processor's first-level cache while it is scanned.
-  // Every page of memory a run touches costs start-up time, and the output's
-  // buffer is touched whole (see Open).
-  static constexpr std::size_t bufferSize = 32 * 1024;
+  // Reads of 64 KiB cost little more per byte than larger ones, and the
+  // buffer stays in the processor's cache while it is scanned. Smaller reads
+  // cost more system calls; a larger buffer more pages to touch at start-up,
+  // since the output's buffer is touched whole (see Open).
+  static constexpr std::size_t bufferSize = 64 * 1024;
 
   // Opens the file and loads its first byte. A missing contestant output ends
   // the run with a presentation error; a missing file of another role reads
