@@ -63,7 +63,7 @@ TEST(BlankRun, NeverLooksPastTheCount) {
   const std::string bytes = Blanks(1000);
   for (const Form& form : Forms()) {
     SCOPED_TRACE(form.name);
-    for (std::size_t count : {0, 1, 15, 16, 17, 63, 64, 65, 127, 128, 129, 999}) {
+    for (const std::size_t count : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 127u, 128u, 129u, 999u}) {
       EXPECT_EQ(form.run(bytes.data(), count), count);
     }
   }
