@@ -46,7 +46,7 @@ void BlankRunOverABuffer(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(run(bytes.data(), bytes.size()));
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BlankRunOverABuffer<BlankRun>)->Name("BlankRun/chosen");
 BENCHMARK(BlankRunOverABuffer<BlankRunWords>)->Name("BlankRun/words");
@@ -61,7 +61,7 @@ void SeekEndOverBlanks(benchmark::State& state) {
     benchmark::DoNotOptimize(outputReader.SeekEnd());
     outputReader.Close();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(SeekEndOverBlanks);
 
@@ -79,7 +79,7 @@ void ReadIntOverEdges(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ReadIntOverEdges);
 
@@ -96,7 +96,7 @@ void ReadLongOfEveryForm(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ReadLongOfEveryForm);
 
