@@ -6,8 +6,8 @@
 #include "checklib/file_reader.h"
 
 #include <array>
-#include <cstring>
 #include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "checklib/blank_run.h"
@@ -43,6 +43,11 @@ bool EndsToken(char c) { return byteKinds[static_cast<unsigned char>(c)] != 0; }
 // whatever the set holds.
 bool InRun(const CharSet& set, char c) {
   return !IsEndMarker(c) && set.Contains(static_cast<unsigned char>(c));
+}
+// A buffered byte that comes before the next byte of the set or the end of
+// the data.
+bool Before(const CharSet& stops, char c) {
+  return !IsEndMarker(c) && !stops.Contains(static_cast<unsigned char>(c));
 }
 
 static_assert(sizeof(CharSet) == 4 * sizeof(std::uint64_t));
@@ -230,7 +235,7 @@ bool FileReader::SeekEndInGeneral() {
 void FileReader::SkipLine() {
   while (!AtEnd() && !lineEnds.Contains(lookahead)) {
     std::size_t end = position;
-    while (end < filled && !InRun(lineEnds, buffer[end]) && !IsEndMarker(buffer[end])) ++end;
+    while (end < filled && Before(lineEnds, buffer[end])) ++end;
     TakeBuffered(end);
   }
   if (!AtEnd() && lookahead == '\r') Advance();
@@ -250,7 +255,7 @@ ShortString FileReader::ReadToken(const CharSet& before, const CharSet& after) {
     const std::size_t room = ShortString::capacity - token.Length();
     const std::size_t limit = filled - position < room ? filled : position + room;
     std::size_t end = position;
-    while (end < limit && !InRun(after, buffer[end]) && !IsEndMarker(buffer[end])) ++end;
+    while (end < limit && Before(after, buffer[end])) ++end;
     token.Append(std::string_view(buffer + position, end - position));
     TakeBuffered(end);
   }
