@@ -40,7 +40,8 @@ bool WriteFile(const std::string& path, std::string_view head, const std::string
   if (file == nullptr) return false;
   bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
   while (ok && bodySize > 0) {
-    const std::size_t n = bodySize < block.size() ? static_cast<std::size_t>(bodySize) : block.size();
+    const std::size_t n =
+        bodySize < block.size() ? static_cast<std::size_t>(bodySize) : block.size();
     ok = std::fwrite(block.data(), 1, n, file) == n;
     bodySize -= n;
   }

@@ -29,9 +29,7 @@ void PutMemoryFile(const std::string& name, std::string bytes) { files[name] = s
 namespace host {
 
 void ConsoleSetColour(std::uint8_t) {}
-void ConsoleWrite(const char* bytes, std::size_t count) {
-  std::fwrite(bytes, 1, count, stderr);
-}
+void ConsoleWrite(const char* bytes, std::size_t count) { std::fwrite(bytes, 1, count, stderr); }
 void ConsoleRestore() {}
 void SoundTone(unsigned, unsigned) {}
 

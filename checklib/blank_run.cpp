@@ -1,9 +1,9 @@
 // checklib/blank_run.cpp: the blank run eight bytes at a time in a machine
 // word, for builds without vector instructions.
+#include "checklib/blank_run.h"
+
 #include <cstdint>
 #include <cstring>
-
-#include "checklib/blank_run.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ constexpr bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '
 
 // The high bit of every byte of x that is 0, and no other bit. Exact: no
 // carry crosses from one byte into the next.
-constexpr std::uint64_t ZeroBytes(std::uint64_t x) { return ~(((x & lowBits) + lowBits) | x | lowBits); }
+constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
+  return ~(((x & lowBits) + lowBits) | x | lowBits);
+}
 
 // The high bit of every blank byte. TAB (9) and CR (13) differ only in the
 // bit of 4, so one comparison after setting it finds both.

@@ -1,12 +1,13 @@
 // checklib/blank_run_x86.cpp: the blank run with SSE2, or with AVX2 where the
 // processor has it, chosen once per call from the processor's feature bits.
+#include "checklib/blank_run_x86.h"
+
 #include <emmintrin.h>
 #include <immintrin.h>
 
 #include <bit>
 
 #include "checklib/blank_run.h"
-#include "checklib/blank_run_x86.h"
 
 namespace {
 
@@ -33,12 +34,15 @@ inline __m128i Blanks16(__m128i v) {
 // blanks: every other entry is 0, which no byte of that nibble can equal, and
 // bytes from 128 on look up 0.
 __attribute__((target("avx2"))) inline __m256i Blanks32(__m256i v) {
-  const __m256i byNibble = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
-                                            ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+  const __m256i byNibble =
+      _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0, 0,
+                       0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
   return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(byNibble, v), v);
 }
 
-inline __m128i Load16(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+inline __m128i Load16(const char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
 
 __attribute__((target("avx2"))) inline __m256i Load32(const char* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -48,7 +52,8 @@ __attribute__((target("avx2"))) inline __m256i Load32(const char* at) {
 // start of the last partial piece.
 std::size_t Sse2Steps(const char* bytes, std::size_t i, std::size_t count) {
   for (; i + 16 <= count; i += 16) {
-    const auto others = static_cast<unsigned>(~_mm_movemask_epi8(Blanks16(Load16(bytes + i)))) & 0xFFFFu;
+    const auto others =
+        static_cast<unsigned>(~_mm_movemask_epi8(Blanks16(Load16(bytes + i)))) & 0xFFFFu;
     if (others != 0) return i + static_cast<std::size_t>(std::countr_zero(others));
   }
   return ScalarTail(bytes, i, count);

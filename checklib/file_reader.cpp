@@ -272,7 +272,8 @@ bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   // The lookahead is the token's first byte.
   if (quickEnd == 0) return false;
   const std::size_t start = position - 1;
-  const std::size_t limit = filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
+  const std::size_t limit =
+      filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
   std::size_t end = position;
   while (end < limit && !EndsToken(buffer[end])) ++end;
   // Not ended inside the buffer, or too long: the byte-wise way decides.

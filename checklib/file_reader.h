@@ -95,9 +95,11 @@ class FileReader {
  private:
   // The common cases of SeekEnd and ReadLong are here, so that the callers
   // in other files run them without a call; the rest is in the .cpp file.
-  static constexpr std::uint64_t blankBits =
-      std::uint64_t{1} << 9 | std::uint64_t{1} << 10 | std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
-  static constexpr bool IsBlankByte(unsigned char c) { return c <= ' ' && ((blankBits >> c) & 1) != 0; }
+  static constexpr std::uint64_t blankBits = std::uint64_t{1} << 9 | std::uint64_t{1} << 10 |
+                                             std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
+  static constexpr bool IsBlankByte(unsigned char c) {
+    return c <= ' ' && ((blankBits >> c) & 1) != 0;
+  }
   static constexpr std::uint32_t DigitOf(char c) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
   }

@@ -46,9 +46,9 @@ class BulkReadingTest : public ::testing::TestWithParam<std::size_t> {
 INSTANTIATE_TEST_SUITE_P(ReadSizes, BulkReadingTest, ::testing::Values(1, 2, 3, 7, 0));
 
 TEST_P(BulkReadingTest, BlankRunsOfEveryLengthAroundTheBufferEdge) {
-  for (const std::size_t length : {std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{129},
-                                   bufferEdge - 2, bufferEdge - 1, bufferEdge, bufferEdge + 1,
-                                   2 * bufferEdge + 5}) {
+  for (const std::size_t length :
+       {std::size_t{1}, std::size_t{2}, std::size_t{16}, std::size_t{129}, bufferEdge - 2,
+        bufferEdge - 1, bufferEdge, bufferEdge + 1, 2 * bufferEdge + 5}) {
     SCOPED_TRACE(length);
     FileReader& reader = Open("7" + Blanks(length) + "42" + Blanks(length));
     EXPECT_EQ(reader.ReadLong(), 7);
@@ -88,9 +88,9 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
     std::string token;
     std::int32_t value;
   };
-  const Case cases[] = {{"5", 5},          {"42", 42},       {"1234567", 1234567},
-                        {"12345678", 12345678}, {"-123", -123},  {"+77", 77},
-                        {"$1F", 31},       {"2147483647", INT32_MAX}, {"0000000000009", 9}};
+  const Case cases[] = {
+      {"5", 5},    {"42", 42},  {"1234567", 1234567},      {"12345678", 12345678}, {"-123", -123},
+      {"+77", 77}, {"$1F", 31}, {"2147483647", INT32_MAX}, {"0000000000009", 9}};
   for (const Case& c : cases) {
     for (std::size_t shift = 0; shift <= c.token.size() + 1; ++shift) {
       SCOPED_TRACE(c.token + " starting " + std::to_string(shift) + " before the edge");
@@ -151,7 +151,9 @@ TEST_P(BulkReadingTest, SkipOfOtherSetsStopsAtByte26) {
   EXPECT_EQ(reader.Current(), 'b');
 
   // A byte 26 ends the data even for a set that holds it.
-  FileReader& marked = Open("abab\x1A" "ababc");
+  FileReader& marked = Open(
+      "abab\x1A"
+      "ababc");
   marked.Skip(CharSet{'a', 'b', 26});
   EXPECT_TRUE(marked.AtEnd());
 
@@ -180,7 +182,8 @@ TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
     Host().files["f.txt"].failReadAt = 2 * bufferEdge + 17;
     const Outcome outcome = Observe([&] { reader.SeekEnd(); });
     EXPECT_EQ(outcome.exitCode, verdictFail);
-    EXPECT_EQ(outcome.comment, role == roleOutput ? "Ошибка чтения файла" : "Ошибка чтения файла (f.txt)");
+    EXPECT_EQ(outcome.comment,
+              role == roleOutput ? "Ошибка чтения файла" : "Ошибка чтения файла (f.txt)");
   }
 }
 
@@ -261,10 +264,12 @@ std::string RandomFile(std::minstd_rand& random, std::size_t size) {
       if (kind < 500) bytes += kind % 2 ? '-' : '+';
       if (kind < 1200) bytes += '$';
       const std::size_t digits = 1 + below(kind < 250 ? 12 : 3);
-      for (std::size_t i = 0; i < digits; ++i) bytes += "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
+      for (std::size_t i = 0; i < digits; ++i)
+        bytes += "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
     }
   }
-  if (below(2) == 0) bytes[bytes.size() - 1 - below(static_cast<unsigned>(bytes.size() / 4 + 1))] = '\x1A';
+  if (below(2) == 0)
+    bytes[bytes.size() - 1 - below(static_cast<unsigned>(bytes.size() / 4 + 1))] = '\x1A';
   return bytes;
 }
 
@@ -299,7 +304,8 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
           }
           if (!ParseInteger(std::string_view(*token), value)) {
             const std::string message = "Вместо \"" + *token + "\" ожидалось целое число";
-            EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, Glyphs(Cp866Bytes(message).substr(0, 255)));
+            EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment,
+                      Glyphs(Cp866Bytes(message).substr(0, 255)));
             return;
           }
           ASSERT_EQ(reader.ReadLong(), value);
