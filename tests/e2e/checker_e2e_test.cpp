@@ -18,51 +18,31 @@ const std::string usage =
     "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
     " <input file> <output file> <answer file> [<result file>] \r\n";
 
-class CaseRun {
+RunResult RunChecker(const std::vector<std::string>& args, const std::string& directory,
+                     ConsoleKind console = ConsoleKind::none) {
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, directory, console);
+}
+
+class CaseRun : public CaseFiles {
  public:
-  explicit CaseRun(const VerdictCase& c) {
-    if (c.input) dir.Write("in.txt", *c.input);
-    if (c.output) dir.Write("out.txt", *c.output);
-    dir.Write("ans.txt", "");
-  }
+  using CaseFiles::CaseFiles;
   RunResult Run(const std::vector<std::string>& args, ConsoleKind console = ConsoleKind::none) {
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, dir.Path(), console);
+    return RunChecker(args, dir.Path(), console);
   }
-  TempDir dir;
 };
 
 class VerdictCaseTest : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(VerdictCaseTest, ConsoleMode) {
-  const VerdictCase& c = GetParam();
-  CaseRun run(c);
-  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"});
-  EXPECT_EQ(result.exitCode, c.verdict);
-  EXPECT_EQ(result.stdErr, ConsoleText(c));
-  EXPECT_EQ(result.stdOut, "");
+  ExpectConsoleMode(GetParam(),
+                    [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 
 TEST_P(VerdictCaseTest, ResultFileMode) {
-  const VerdictCase& c = GetParam();
-  CaseRun run(c);
-  // A failure must leave an earlier result file exactly as it was.
-  const std::string earlier = "earlier\r\n";
-  run.dir.Write("result.txt", earlier);
-  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "result.txt"});
-  std::string written;
-  ASSERT_TRUE(run.dir.Read("result.txt", written));
-  EXPECT_EQ(result.stdOut, "");
-  if (c.verdict == 5) {
-    EXPECT_EQ(result.exitCode, 5);
-    EXPECT_EQ(result.stdErr, ConsoleText(c));
-    EXPECT_EQ(written, earlier);
-  } else {
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.stdErr, "");
-    EXPECT_EQ(written, ResultFileBytes(c));
-  }
+  ExpectResultFileMode(GetParam(),
+                       [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 
 std::string CaseName(const ::testing::TestParamInfo<VerdictCase>& run) { return run.param.name; }
@@ -73,7 +53,8 @@ const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok",
 
 TEST(CommandLine, WrongArgumentCountShowsUsage) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"in.txt", "out.txt"},
+       {std::vector<std::string>{},
+        {"in.txt", "out.txt"},
         {"in.txt", "out.txt", "ans.txt", "result.txt", "extra"}}) {
     CaseRun run(accepted);
     const RunResult result = run.Run(args);
@@ -101,7 +82,8 @@ TEST(ResultFile, CannotBeWritten) {
     CaseRun run(accepted);
     const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", name});
     EXPECT_EQ(result.exitCode, 5);
-    EXPECT_EQ(result.stdErr, "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n");
+    EXPECT_EQ(result.stdErr,
+              "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n");
   }
 }
 
@@ -127,13 +109,16 @@ TEST(Terminal, EveryStatusColour) {
     std::string shown;
   };
   const Case cases[] = {
-      {"NO\n2\n1 3\n7", "\x1b[96mPE Неверный формат вывода\x1b[37m Лишняя информация в выходном файле \r\n\x1b[39m"},
+      {"NO\n2\n1 3\n7",
+       "\x1b[96mPE Неверный формат вывода\x1b[37m Лишняя информация в выходном файле \r\n\x1b[39m"},
       {"YES\n", "\x1b[91mWA Неверный ответ\x1b[37m \"YES\" вместо \"NO\" \r\n\x1b[39m"},
-      {"NO\nx", "\x1b[91mPE Неверный формат вывода\x1b[37m Вместо \"x\" ожидалось целое число \r\n\x1b[39m"},
+      {"NO\nx",
+       "\x1b[91mPE Неверный формат вывода\x1b[37m Вместо \"x\" ожидалось целое число \r\n\x1b[39m"},
   };
   for (const Case& c : cases) {
     CaseRun run(VerdictCase{"", "3\n1 2\n2 3\n", c.output, 0, "", ""});
-    EXPECT_EQ(run.Run({"in.txt", "out.txt", "ans.txt"}, ConsoleKind::pseudoTerminal).terminal, c.shown);
+    EXPECT_EQ(run.Run({"in.txt", "out.txt", "ans.txt"}, ConsoleKind::pseudoTerminal).terminal,
+              c.shown);
   }
 }
 
@@ -161,7 +146,8 @@ TEST(Terminal, ContestantBytesAreShownOnlyAsGlyphs) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto c = static_cast<unsigned char>(shown[i]);
     if (c == 0x1b) ++escapes;
-    EXPECT_FALSE(c < 32 && c != '\r' && c != '\n' && c != 0x1b) << "control byte " << int(c) << " at " << i;
+    EXPECT_FALSE(c < 32 && c != '\r' && c != '\n' && c != 0x1b)
+        << "control byte " << int(c) << " at " << i;
   }
   EXPECT_EQ(escapes, 3u);  // the two colours and the final reset
   EXPECT_NE(shown.find("☺☻♥"), std::string::npos);
@@ -191,7 +177,8 @@ TEST(Examples, EachGivesItsDocumentedVerdict) {
     const std::string dir = entry.path().string();
     SCOPED_TRACE(dir);
     std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
     const int exitCode = expected.starts_with("ok")   ? 0
                          : expected.starts_with("WA") ? 1
                          : expected.starts_with("PE") ? 2

@@ -1,6 +1,8 @@
 // tests/e2e/verdict_cases.cpp
 #include "tests/e2e/verdict_cases.h"
 
+#include <gtest/gtest.h>
+
 #include "tests/support/cp866_text.h"
 
 namespace {
@@ -24,7 +26,10 @@ std::vector<VerdictCase> MakeCases() {
       {"conflict_yes", triangle, "YES\n", 0, ok, ""},
       {"conflict_yes_blanks", triangle, "YES\r\n \t\r\n\n", 0, ok, ""},
       {"conflict_yes_no_line_end", "1\n1 1", "YES", 0, ok, ""},
-      {"conflict_yes_byte26", triangle, "YES\n\x1A" "anything", 0, ok, ""},
+      {"conflict_yes_byte26", triangle,
+       "YES\n\x1A"
+       "anything",
+       0, ok, ""},
       {"conflict_yes_extra", triangle, "YES\n1\n", 2, pe, extra},
       {"conflict_lower_case", triangle, "yes\n", 1, wa, "\"yes\" вместо \"YES\""},
       {"conflict_leading_space", triangle, " YES\n", 1, wa, "\" YES\" вместо \"YES\""},
@@ -55,24 +60,30 @@ std::vector<VerdictCase> MakeCases() {
       {"listed_above_vertex_count", twoParts, "NO\n3\n1 2 6\n", 1, wa, notInGraph},
       {"listed_above_32767", twoParts, "NO\n3\n1 2 32768\n", 2, pe,
        "Слишком большое число (ожидалось Integer)"},
-      {"listed_not_a_number", twoParts, "NO\n3\n1 2 4x\n", 2, pe, "Вместо \"4x\" ожидалось целое число"},
+      {"listed_not_a_number", twoParts, "NO\n3\n1 2 4x\n", 2, pe,
+       "Вместо \"4x\" ожидалось целое число"},
       {"short_list", twoParts, "NO\n3\n1 2\n", 2, pe, unexpectedEnd},
       {"long_list", twoParts, "NO\n3\n1 2 4 5\n", 2, pe, extra},
       {"listed_twice", twoParts, "NO\n3\n1 1 4\n", 1, wa, "Вершина 1 указана в ответе дважды"},
-      {"listed_twice_lone_vertex", "3\n1 2\n", "NO\n2\n1 1\n", 1, wa, "Вершина 1 указана в ответе дважды"},
-      {"first_line_255", path, std::string(255, 'N') + "\n", 1, wa,
-       "\"" + std::string(254, 'N')},
+      {"listed_twice_lone_vertex", "3\n1 2\n", "NO\n2\n1 1\n", 1, wa,
+       "Вершина 1 указана в ответе дважды"},
+      {"first_line_255", path, std::string(255, 'N') + "\n", 1, wa, "\"" + std::string(254, 'N')},
       {"first_line_256", path, std::string(256, 'N') + "\n", 2, pe,
        "Слишком длинная строка во входном файле"},
       {"missing_output", path, std::nullopt, 2, pe, "Отсутствует файл out.txt"},
       {"missing_input", std::nullopt, "NO\n", 5, fail, unexpectedEnd + " (in.txt)"},
       {"empty_input", "", "YES\n", 5, fail, unexpectedEnd + " (in.txt)"},
       {"odd_number_of_ends", "3\n1 2\n3\n", "NO\n", 5, fail, unexpectedEnd + " (in.txt)"},
-      {"malformed_input", "3\n1 two\n", "NO\n", 5, fail, "Вместо \"two\" ожидалось целое число (in.txt)"},
-      {"too_many_vertices", "101\n", "NO\n", 5, fail, "Число вершин 101 вне диапазона 0..100 (in.txt)"},
-      {"negative_vertex_count", "-3\n", "NO\n", 5, fail, "Число вершин -3 вне диапазона 0..100 (in.txt)"},
-      {"edge_end_zero", "3\n0 1\n", "NO\n", 5, fail, "Номер вершины 0 вне диапазона 1..100 (in.txt)"},
-      {"edge_end_101", "3\n1 101\n", "NO\n", 5, fail, "Номер вершины 101 вне диапазона 1..100 (in.txt)"},
+      {"malformed_input", "3\n1 two\n", "NO\n", 5, fail,
+       "Вместо \"two\" ожидалось целое число (in.txt)"},
+      {"too_many_vertices", "101\n", "NO\n", 5, fail,
+       "Число вершин 101 вне диапазона 0..100 (in.txt)"},
+      {"negative_vertex_count", "-3\n", "NO\n", 5, fail,
+       "Число вершин -3 вне диапазона 0..100 (in.txt)"},
+      {"edge_end_zero", "3\n0 1\n", "NO\n", 5, fail,
+       "Номер вершины 0 вне диапазона 1..100 (in.txt)"},
+      {"edge_end_101", "3\n1 101\n", "NO\n", 5, fail,
+       "Номер вершины 101 вне диапазона 1..100 (in.txt)"},
       {"edge_end_above_count", "3\n1 2\n2 100\n", "NO\n2\n1 3\n", 0, ok, ""},
   };
 }
@@ -91,7 +102,40 @@ std::string ConsoleText(const VerdictCase& c) {
 }
 
 std::string ResultFileBytes(const VerdictCase& c) {
-  return ".Result Number = " + std::to_string(c.verdict) + "\r\n.Result Description = " +
-         Cp866Bytes(c.status) + "\r\n.Check Comments = " + Cp866Bytes(c.comment).substr(0, 255) +
-         "\r\n";
+  return ".Result Number = " + std::to_string(c.verdict) +
+         "\r\n.Result Description = " + Cp866Bytes(c.status) +
+         "\r\n.Check Comments = " + Cp866Bytes(c.comment).substr(0, 255) + "\r\n";
+}
+
+CaseFiles::CaseFiles(const VerdictCase& c) {
+  if (c.input) dir.Write("in.txt", *c.input);
+  if (c.output) dir.Write("out.txt", *c.output);
+  dir.Write("ans.txt", "");
+}
+
+void ExpectConsoleMode(const VerdictCase& c, const CheckerRun& run) {
+  const CaseFiles files(c);
+  const RunResult result = run({"in.txt", "out.txt", "ans.txt"}, files.dir.Path());
+  EXPECT_EQ(result.exitCode, c.verdict);
+  EXPECT_EQ(result.stdErr, ConsoleText(c));
+  EXPECT_EQ(result.stdOut, "");
+}
+
+void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run) {
+  const CaseFiles files(c);
+  const std::string earlier = "earlier\r\n";
+  files.dir.Write("result.txt", earlier);
+  const RunResult result = run({"in.txt", "out.txt", "ans.txt", "result.txt"}, files.dir.Path());
+  std::string written;
+  ASSERT_TRUE(files.dir.Read("result.txt", written));
+  EXPECT_EQ(result.stdOut, "");
+  if (c.verdict == 5) {
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, ConsoleText(c));
+    EXPECT_EQ(written, earlier);
+  } else {
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_EQ(written, ResultFileBytes(c));
+  }
 }

@@ -3,10 +3,13 @@
 // end-to-end tests.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/process_runner.h"
 
 struct VerdictCase {
   std::string name;
@@ -29,3 +32,23 @@ std::string ConsoleText(const VerdictCase& c);
 
 // The result file's bytes for a case that writes one.
 std::string ResultFileBytes(const VerdictCase& c);
+
+// Runs the checker of one host with the arguments in the directory.
+using CheckerRun =
+    std::function<RunResult(const std::vector<std::string>& args, const std::string& directory)>;
+
+// The case's files laid in a fresh temporary directory.
+class CaseFiles {
+ public:
+  explicit CaseFiles(const VerdictCase& c);
+  TempDir dir;
+};
+
+// Runs the case with three names and checks exit code, standard error and
+// that standard output stays empty.
+void ExpectConsoleMode(const VerdictCase& c, const CheckerRun& run);
+
+// Runs the case with a result file over an earlier one and checks the file's
+// bytes and exit code 0, or, for a failure, the console, exit code 5 and the
+// earlier file left as it was.
+void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run);

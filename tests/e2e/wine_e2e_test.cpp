@@ -135,50 +135,19 @@ RunResult RunChecker(const std::vector<std::string>& args, const std::string& di
   return RunProgram(argv, directory, ConsoleKind::none);
 }
 
-class CaseRun {
+class CaseRun : public CaseFiles {
  public:
-  explicit CaseRun(const VerdictCase& c) {
-    if (c.input) dir.Write("in.txt", *c.input);
-    if (c.output) dir.Write("out.txt", *c.output);
-    dir.Write("ans.txt", "");
-  }
+  using CaseFiles::CaseFiles;
   RunResult Run(const std::vector<std::string>& args) { return RunChecker(args, dir.Path()); }
-  TempDir dir;
 };
 
 const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
 
 class WineVerdictCase : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(WineVerdictCase, ConsoleMode) {
-  const VerdictCase& c = GetParam();
-  CaseRun run(c);
-  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt"});
-  EXPECT_EQ(result.exitCode, c.verdict);
-  EXPECT_EQ(result.stdErr, ConsoleText(c));
-  EXPECT_EQ(result.stdOut, "");
-}
+TEST_P(WineVerdictCase, ConsoleMode) { ExpectConsoleMode(GetParam(), RunChecker); }
 
-TEST_P(WineVerdictCase, ResultFileMode) {
-  const VerdictCase& c = GetParam();
-  CaseRun run(c);
-  // A failure must leave an earlier result file exactly as it was.
-  const std::string earlier = "earlier\r\n";
-  run.dir.Write("result.txt", earlier);
-  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "result.txt"});
-  std::string written;
-  ASSERT_TRUE(run.dir.Read("result.txt", written));
-  EXPECT_EQ(result.stdOut, "");
-  if (c.verdict == 5) {
-    EXPECT_EQ(result.exitCode, 5);
-    EXPECT_EQ(result.stdErr, ConsoleText(c));
-    EXPECT_EQ(written, earlier);
-  } else {
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.stdErr, "");
-    EXPECT_EQ(written, ResultFileBytes(c));
-  }
-}
+TEST_P(WineVerdictCase, ResultFileMode) { ExpectResultFileMode(GetParam(), RunChecker); }
 
 std::string CaseName(const ::testing::TestParamInfo<VerdictCase>& run) { return run.param.name; }
 
