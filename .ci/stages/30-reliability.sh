@@ -7,16 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-packages=(cmake make g++ clang libclang-rt-14-dev valgrind libgtest-dev libgmock-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source .ci/packages.sh
+ensure_packages cmake make g++ clang libclang-rt-14-dev valgrind libgtest-dev libgmock-dev
 
 jobs=$(nproc)
 seconds=${FUZZ_SECONDS:-60}
