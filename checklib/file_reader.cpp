@@ -24,21 +24,7 @@ constexpr ShortString textInstead = Cp866("Вместо \"");
 constexpr ShortString textIntegerExpected = Cp866("\" ожидалось целое число");
 constexpr ShortString textTooBig = Cp866("Слишком большое число (ожидалось Integer)");
 
-// What ends a token or a run, looked up instead of tested.
-enum ByteKind : std::uint8_t { kindBlank = 1, kindEndMarker = 2 };
-
-constexpr std::array<std::uint8_t, 256> byteKinds = [] {
-  std::array<std::uint8_t, 256> kinds{};
-  for (const std::size_t c : {9u, 10u, 13u, 32u}) kinds[c] = kindBlank;
-  kinds[endMarker] = kindEndMarker;
-  return kinds;
-}();
-
-bool IsBlank(unsigned char c) { return byteKinds[c] == kindBlank; }
-bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 bool IsEndMarker(char c) { return static_cast<unsigned char>(c) == endMarker; }
-// A blank or a byte 26 ends an integer's token.
-bool EndsToken(char c) { return byteKinds[static_cast<unsigned char>(c)] != 0; }
 // A buffered byte that a run of the set takes: the data ends at a byte 26
 // whatever the set holds.
 bool InRun(const CharSet& set, char c) {
@@ -208,18 +194,18 @@ void FileReader::Skip(const CharSet& set) {
 }
 
 void FileReader::SkipBlanks() {
-  if (AtEnd() || !IsBlank(lookahead)) return;
+  if (AtEnd() || !IsBlankByte(lookahead)) return;
   // One blank between two tokens, the next byte buffered: the common case.
-  if (position < filled && !EndsToken(buffer[position])) {
+  if (position < filled && !EndsToken(static_cast<unsigned char>(buffer[position]))) {
     lookahead = static_cast<unsigned char>(buffer[position++]);
     quickEnd = filled;
     return;
   }
-  while (!AtEnd() && IsBlank(lookahead)) {
+  while (!AtEnd() && IsBlankByte(lookahead)) {
     std::size_t end = position;
     // Blanks between numbers come one or two at a time; long runs are
     // worth the bulk scan.
-    if (end < filled && IsBlank(buffer[end])) {
+    if (end < filled && IsBlankByte(static_cast<unsigned char>(buffer[end]))) {
       ++end;
       end += BlankRun(buffer + end, filled - end);
     }
@@ -275,7 +261,7 @@ bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   const std::size_t limit =
       filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
   std::size_t end = position;
-  while (end < limit && !EndsToken(buffer[end])) ++end;
+  while (end < limit && !EndsToken(static_cast<unsigned char>(buffer[end]))) ++end;
   // Not ended inside the buffer, or too long: the byte-wise way decides.
   if (end == limit) return false;
   const std::string_view token(buffer + start, end - start);

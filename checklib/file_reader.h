@@ -44,7 +44,7 @@ class FileReader {
     // common case between two numbers.
     if (position < quickEnd && IsBlankByte(lookahead)) {
       const auto next = static_cast<unsigned char>(buffer[position]);
-      if (!IsBlankByte(next) && next != endMarker) {
+      if (!EndsToken(next)) {
         lookahead = next;
         ++position;
         return false;
@@ -73,12 +73,12 @@ class FileReader {
   // As ReadLong, and the value must lie in -32768..32767.
   std::int16_t ReadInt() {
     std::int32_t value;
-    if (!TakeShortDecimal(value)) [[unlikely]] {
-      value = ReadLongInGeneral();
+    if (TakeShortDecimal(value)) [[likely]] {
+      if (value > 32767) ReportTooBig();
+      return static_cast<std::int16_t>(value);
     }
-    if (value < -32768 || value > 32767) [[unlikely]] {
-      ReportTooBig();
-    }
+    value = ReadLongInGeneral();
+    if (value < -32768 || value > 32767) ReportTooBig();
     return static_cast<std::int16_t>(value);
   }
   void SetLookahead(bool atEnd) {
@@ -100,6 +100,10 @@ class FileReader {
   static constexpr bool IsBlankByte(unsigned char c) {
     return c <= ' ' && ((blankBits >> c) & 1) != 0;
   }
+  // A blank or a byte 26: what ends a token.
+  static constexpr bool EndsToken(unsigned char c) {
+    return c <= ' ' && (((blankBits | std::uint64_t{1} << endMarker) >> c) & 1) != 0;
+  }
   static constexpr std::uint32_t DigitOf(char c) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
   }
@@ -118,15 +122,16 @@ class FileReader {
     // The number starts at the lookahead, or after one or two blanks: a
     // space, a line end, CR LF.
     const char* digits = buffer + position - 1;
-    if (IsBlankByte(lookahead)) {
-      ++digits;
-      if (IsBlankByte(static_cast<unsigned char>(*digits)) &&
-          IsBlankByte(static_cast<unsigned char>(*++digits))) {
-        return false;
+    unsigned char first = lookahead;
+    if (IsBlankByte(first)) {
+      first = static_cast<unsigned char>(*++digits);
+      if (IsBlankByte(first)) {
+        first = static_cast<unsigned char>(*++digits);
+        if (IsBlankByte(first)) return false;
       }
     }
     // Numbers of one and two digits, the most usual, without a loop.
-    std::uint32_t number = DigitOf(digits[0]);
+    std::uint32_t number = DigitOf(static_cast<char>(first));
     if (number > 9) return false;
     std::size_t length = 1;
     if (const std::uint32_t second = DigitOf(digits[1]); second <= 9) {
