@@ -167,28 +167,9 @@ TEST(NoTerminal, StandardErrorCarriesGlyphsWithoutEscapes) {
 
 namespace {
 
-// Each example holds input.txt, output.txt, answer.txt and what the console
-// shows for them, expected-console.txt; its status gives the exit code.
 TEST(Examples, EachGivesItsDocumentedVerdict) {
-  std::size_t examples = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
-    if (!entry.is_directory()) continue;
-    ++examples;
-    const std::string dir = entry.path().string();
-    SCOPED_TRACE(dir);
-    std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    const int exitCode = expected.starts_with("ok")   ? 0
-                         : expected.starts_with("WA") ? 1
-                         : expected.starts_with("PE") ? 2
-                                                      : 5;
-    const RunResult result =
-        RunProgram({program, "input.txt", "output.txt", "answer.txt"}, dir, ConsoleKind::none);
-    EXPECT_EQ(result.exitCode, exitCode);
-    EXPECT_EQ(result.stdErr, expected);
-  }
-  EXPECT_GE(examples, 10u);
+  ExpectExamples(EXAMPLES_DIR,
+                 [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 
 }  // namespace

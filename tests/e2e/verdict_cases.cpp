@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tests/support/cp866_text.h"
 
 namespace {
@@ -138,4 +142,25 @@ void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run) {
     EXPECT_EQ(result.stdErr, "");
     EXPECT_EQ(written, ResultFileBytes(c));
   }
+}
+
+void ExpectExamples(const std::string& examplesDir, const CheckerRun& run) {
+  std::size_t examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(examplesDir)) {
+    if (!entry.is_directory()) continue;
+    ++examples;
+    const std::string dir = entry.path().string();
+    SCOPED_TRACE(dir);
+    std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    const int exitCode = expected.starts_with("ok")   ? 0
+                         : expected.starts_with("WA") ? 1
+                         : expected.starts_with("PE") ? 2
+                                                      : 5;
+    const RunResult result = run({"input.txt", "output.txt", "answer.txt"}, dir);
+    EXPECT_EQ(result.exitCode, exitCode);
+    EXPECT_EQ(result.stdErr, expected);
+  }
+  EXPECT_GE(examples, 10u);
 }

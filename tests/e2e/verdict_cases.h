@@ -52,3 +52,8 @@ void ExpectConsoleMode(const VerdictCase& c, const CheckerRun& run);
 // bytes and exit code 0, or, for a failure, the console, exit code 5 and the
 // earlier file left as it was.
 void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run);
+
+// Runs every example of the folder (input.txt, output.txt, answer.txt in a
+// folder of its own) and checks that the console shows its
+// expected-console.txt and that the exit code is the one of that status.
+void ExpectExamples(const std::string& examplesDir, const CheckerRun& run);

@@ -315,27 +315,6 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
   }
 }
 
-// Each example holds input.txt, output.txt, answer.txt and what the console
-// shows for them; its status gives the exit code.
-TEST(WineExamples, EachGivesItsDocumentedVerdict) {
-  std::size_t examples = 0;
-  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
-    if (!entry.is_directory()) continue;
-    ++examples;
-    const std::string dir = entry.path().string();
-    SCOPED_TRACE(dir);
-    std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    const int exitCode = expected.starts_with("ok")   ? 0
-                         : expected.starts_with("WA") ? 1
-                         : expected.starts_with("PE") ? 2
-                                                      : 5;
-    const RunResult result = RunChecker({"input.txt", "output.txt", "answer.txt"}, dir);
-    EXPECT_EQ(result.exitCode, exitCode);
-    EXPECT_EQ(result.stdErr, expected);
-  }
-  EXPECT_GE(examples, 10u);
-}
+TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(EXAMPLES_DIR, RunChecker); }
 
 }  // namespace
