@@ -7,16 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-packages=(cmake make g++ libc6-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine time jq util-linux)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source .ci/packages.sh
+ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine time jq util-linux
 
 started=$SECONDS
 build=$(mktemp -d "${TMPDIR:-/tmp}/checker-bench-build.XXXXXX")
