@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "checklib/blank_run.h"
+#include "host/streams.h"
 
 namespace {
 
@@ -112,6 +113,22 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   }
   opened = true;
   size = FileSizeOf(name);
+  BeginReading();
+}
+
+void FileReader::OpenStandardInput(ReaderRole fileRole) {
+  name.Clear();
+  role = fileRole;
+  exhausted = false;
+  position = 0;
+  filled = 0;
+  file = host::StandardInput();
+  opened = true;
+  size = 0;
+  BeginReading();
+}
+
+void FileReader::BeginReading() {
   // The contestant's output may have any size. Its buffer is claimed whole
   // here, so that a run takes the same memory whether the output fills the
   // buffer or not.

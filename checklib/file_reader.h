@@ -34,6 +34,11 @@ class FileReader {
   // as an empty one. A file that cannot also be opened for reading and
   // writing ends the run as a checker failure.
   void Open(const ShortString& fileName, ReaderRole fileRole);
+  // Reads the process's standard input instead of a named file. It is always
+  // there, so it is never a missing file, and its size is not measured
+  // (Size() is 0): a pipe has none. A stream that was never opened fails at
+  // its first read, as a read failure. The reader's name is empty.
+  void OpenStandardInput(ReaderRole fileRole);
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 
@@ -149,6 +154,10 @@ class FileReader {
     lookahead = after;
     return true;
   }
+
+  // The start shared by both ways of opening: the buffer and the first
+  // byte of the file just opened.
+  void BeginReading();
 
   bool SeekEndInGeneral();
   std::int32_t ReadLongInGeneral();

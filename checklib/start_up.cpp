@@ -8,21 +8,16 @@
 namespace {
 
 constexpr ShortString textUsageHeader =
-    Cp866("Тестирующая программа должна вызываться со следующими параметрами:\r\n");
+    Cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
 constexpr ShortString textOpenError = Cp866("Ошибка открытия файла ");
 constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 
-}  // namespace
-
-ShortString CommandLine::Argument(std::size_t k) const {
-  if (k < 1 || k > count || k > 4) return ShortString();
-  return arguments[k - 1];
-}
-
-CommandLine CutCommandLine(std::string_view text) {
-  CommandLine line;
+// Calls take for each argument of the text, in order, until it returns
+// false.
+template <typename Take>
+void ForEachArgument(std::string_view text, Take take) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (static_cast<unsigned char>(text[i]) <= 32) {
@@ -31,35 +26,78 @@ CommandLine CutCommandLine(std::string_view text) {
     }
     const std::size_t start = i;
     while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
-    if (line.count < 4) {
-      line.arguments[line.count] = ShortString(text.substr(start, i - start));
-      line.cut[line.count] = i - start > ShortString::capacity;
+    if (!take(text.substr(start, i - start))) return;
+  }
+}
+
+// The program's name in a usage text: the part of the path after its last
+// backslash. Only a backslash separates: a forward slash or a drive prefix
+// stays.
+ShortString ProgramName(std::string_view programPath) {
+  ShortString name(programPath);
+  const std::size_t slash = name.View().rfind('\\');
+  if (slash != std::string_view::npos) name = ShortString(name.View().substr(slash + 1));
+  return name;
+}
+
+}  // namespace
+
+ShortString CommandLine::Argument(std::size_t k) const {
+  if (k < 1 || k > count || k > kept) return ShortString();
+  return arguments[k - 1];
+}
+
+CommandLine CutCommandLine(std::string_view text) {
+  CommandLine line;
+  ForEachArgument(text, [&line](std::string_view argument) {
+    if (line.count < CommandLine::kept) {
+      line.arguments[line.count] = ShortString(argument);
+      line.cut[line.count] = argument.size() > ShortString::capacity;
     }
     ++line.count;
-  }
+    return true;
+  });
   return line;
 }
 
+bool HoldsArgument(std::string_view text, std::size_t from, std::string_view word) {
+  std::size_t position = 0;
+  bool found = false;
+  ForEachArgument(text, [&](std::string_view argument) {
+    found = ++position >= from && argument == word;
+    return !found;
+  });
+  return found;
+}
+
 ShortString UsageText(std::string_view programPath) {
-  ShortString name(programPath);
-  // Only a backslash separates: a forward slash or a drive prefix stays.
-  const std::size_t slash = name.View().rfind('\\');
-  if (slash != std::string_view::npos) name = ShortString(name.View().substr(slash + 1));
-  return textUsageHeader + (name + textArgumentList);
+  return textUsageHeader + Cp866("\r\n") + (ProgramName(programPath) + textArgumentList);
+}
+
+ShortString UsageLine(std::string_view programPath, const ShortString& argumentList) {
+  return textUsageHeader + ' ' + (ProgramName(programPath) + argumentList);
+}
+
+ShortString NoResultFileText(const ShortString& name) { return textNoResultFile + name; }
+
+CommandLine TakeCommandLine(std::size_t fewest, std::size_t most, ShortString (*usage)()) {
+  const CommandLine line = CutCommandLine(host::CommandLineText());
+  if (line.count < fewest || line.count > most) Finish(verdictFail, usage());
+  return line;
+}
+
+void RefuseCutNames(const CommandLine& line, std::size_t last, std::size_t resultFile) {
+  for (std::size_t k = 1; k <= last && k <= line.count && k <= CommandLine::kept; ++k) {
+    if (line.cut[k - 1]) {
+      Finish(verdictFail, k == resultFile ? NoResultFileText(line.Argument(k))
+                                          : textOpenError + line.Argument(k));
+    }
+  }
 }
 
 void StartUp() {
-  const CommandLine line = CutCommandLine(host::CommandLineText());
-  if (line.count != 3 && line.count != 4) {
-    Finish(verdictFail, UsageText(host::ProgramPath()));
-  }
-  // A name cut to 255 bytes names another file: judging that one, or writing
-  // the verdict there, would be wrong where refusing is safe.
-  for (std::size_t k = 1; k <= line.count; ++k) {
-    if (line.cut[k - 1]) {
-      Finish(verdictFail, (k == 4 ? textNoResultFile : textOpenError) + line.Argument(k));
-    }
-  }
+  const CommandLine line = TakeCommandLine(3, 4, [] { return UsageText(host::ProgramPath()); });
+  RefuseCutNames(line, 4, 4);
   resultFileName = line.Argument(4);
   inputReader.Open(line.Argument(1), roleInput);
   outputReader.Open(line.Argument(2), roleOutput);

@@ -10,6 +10,7 @@
 #include "host/glyphs.h"
 #include "host/process.h"
 #include "host/speaker.h"
+#include "host/streams.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ Outcome Observe(const std::function<void()>& body) {
   outcome.exitCode = RunToEnd(body);
   std::string shown = fakeHost.console;
   const std::string restore = "{restore}";
-  if (shown.size() >= restore.size() && shown.compare(shown.size() - restore.size(), restore.size(), restore) == 0) {
+  if (shown.size() >= restore.size() &&
+      shown.compare(shown.size() - restore.size(), restore.size(), restore) == 0) {
     shown.erase(shown.size() - restore.size());
   }
   outcome.beeped = shown.find("{beep}") != std::string::npos;
@@ -70,7 +72,8 @@ Outcome Observe(const std::function<void()>& body) {
     outcome.commentLine = shown.substr(lineAt + 3);
     outcome.comment = outcome.commentLine;
     if (!outcome.comment.empty() && outcome.comment.front() == ' ') outcome.comment.erase(0, 1);
-    if (outcome.comment.size() >= 3 && outcome.comment.compare(outcome.comment.size() - 3, 3, " \r\n") == 0) {
+    if (outcome.comment.size() >= 3 &&
+        outcome.comment.compare(outcome.comment.size() - 3, 3, " \r\n") == 0) {
       outcome.comment.erase(outcome.comment.size() - 3);
     }
     shown.erase(lineAt);
@@ -79,7 +82,8 @@ Outcome Observe(const std::function<void()>& body) {
     const std::size_t close = shown.find('}');
     outcome.statusColour = std::stoi(shown.substr(1, close - 1));
     const std::size_t next = shown.find('{', close);
-    outcome.status = shown.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1);
+    outcome.status =
+        shown.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1);
   }
   return outcome;
 }
@@ -116,7 +120,8 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
   ++fakeHost.reads;
   OpenFile& open = FileOf(file);
   const FakeFile& fake = fakeHost.files.at(open.name);
-  std::size_t count = std::min(capacity, fake.bytes.size() - std::min(open.offset, fake.bytes.size()));
+  std::size_t count =
+      std::min(capacity, fake.bytes.size() - std::min(open.offset, fake.bytes.size()));
   if (fake.chunk != 0) count = std::min(count, fake.chunk);
   if (fake.failReadAt != FakeFile::npos && fake.failReadAt >= open.offset &&
       fake.failReadAt < open.offset + std::max<std::size_t>(count, 1)) {
@@ -157,6 +162,25 @@ bool CloseWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
   open.open = false;
   return !fakeHost.resultFaults[open.name].failClose;
+}
+
+bool WriteStandardOutput(const char* bytes, std::size_t count) {
+  if (fakeHost.failStandardOutput) return false;
+  fakeHost.standardOutput.append(bytes, count);
+  return true;
+}
+
+bool WriteStandardError(const char* bytes, std::size_t count) {
+  if (fakeHost.failStandardError) return false;
+  fakeHost.standardError.append(bytes, count);
+  return true;
+}
+
+FileHandle StandardInput() {
+  fakeHost.files[FakeHost::standardInput];
+  fakeHost.readersOpened.push_back(FakeHost::standardInput);
+  openFiles.push_back(OpenFile{FakeHost::standardInput});
+  return static_cast<FileHandle>(openFiles.size() - 1);
 }
 
 void ProcessStart(int, char**) {}

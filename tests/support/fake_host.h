@@ -32,6 +32,9 @@ struct ProcessEnded {
 };
 
 struct FakeHost {
+  // The file that standard input reads; it is there even when not added.
+  static constexpr const char* standardInput = "<standard input>";
+
   std::map<std::string, FakeFile> files;
   std::map<std::string, ResultFaults> resultFaults;
   std::string commandLine;
@@ -47,6 +50,10 @@ struct FakeHost {
   std::vector<std::string> readersOpened;      // names opened for reading, in order
   std::vector<std::string> readersClosed;      // in the order of closing
   int reads = 0;                               // calls of ReadSome
+  std::string standardOutput;                  // the bytes written to it
+  std::string standardError;
+  bool failStandardOutput = false;  // writes store nothing and fail
+  bool failStandardError = false;
   int ends = 0;
 
   void AddFile(const std::string& name, const std::string& bytes) { files[name].bytes = bytes; }
@@ -64,9 +71,9 @@ int RunToEnd(const std::function<void()>& body);
 // What one ended run showed on the console, in UTF-8.
 struct Outcome {
   int exitCode = -1;
-  int statusColour = -1;  // the colour of the status text
-  std::string status;     // the status text
-  std::string comment;    // the comment line without its space, space, CR, LF
+  int statusColour = -1;    // the colour of the status text
+  std::string status;       // the status text
+  std::string comment;      // the comment line without its space, space, CR, LF
   std::string commentLine;  // the comment line exactly as shown
   bool beeped = false;
 };

@@ -1,0 +1,11 @@
+// conventions/checker_testlib.cpp: the checker for testlib-style systems.
+#include "checker/answer.h"
+#include "conventions/start_ups.h"
+#include "conventions/testlib_report.h"
+#include "host/process.h"
+
+int main(int argc, char** argv) {
+  host::ProcessStart(argc, argv);
+  TestlibStartUp(testlibReport, testlibXmlReport);
+  RunChecker();
+}

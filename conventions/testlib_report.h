@@ -1,0 +1,45 @@
+// conventions/testlib_report.h: the verdict as testlib-style checkers give it
+// (Polygon, Codeforces, Yandex.Contest, DMOJ and others), and as ejudge takes
+// it: the same texts, other exit codes.
+//
+// Standard error: one line, ended by LF: "ok", "wrong answer",
+// "wrong output format" or "FAIL", then a space and the comment if it is not
+// empty. The report file, when the run names one: the comment alone, without
+// a line end; in the XML form
+// <?xml version="1.0" encoding="utf-8"?><result outcome="O">C</result> and
+// LF, O being accepted, wrong-answer, presentation-error or fail and C the
+// comment with &, <, > and " escaped. The report file is written for every
+// verdict, failures included; one that cannot be created or completely
+// written is a failure with "Невозможно создать файл с результатом проверки"
+// and the name, on standard error. Standard output stays empty.
+#pragma once
+
+#include <cstdint>
+
+#include "checklib/report.h"
+#include "conventions/utf8_text.h"
+
+// The exit code of each verdict.
+struct ExitCodes {
+  std::uint8_t accepted;
+  std::uint8_t wrongAnswer;
+  std::uint8_t presentationError;
+  std::uint8_t failure;
+};
+
+constexpr ExitCodes testlibExitCodes{0, 1, 2, 3};
+constexpr ExitCodes ejudgeExitCodes{0, 5, 4, 6};
+
+// The report file in its plain form, or in its XML form.
+enum ReportFileForm : std::uint8_t { formPlain = 0, formXml = 1 };
+
+// The standard error line of a judgement (Settled), with its LF.
+Utf8Text TestlibErrorLine(const Judgement& settled);
+
+// The report file's bytes for a judgement (Settled).
+Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form);
+
+extern const Report testlibReport;
+extern const Report testlibXmlReport;
+extern const Report ejudgeReport;
+extern const Report ejudgeXmlReport;

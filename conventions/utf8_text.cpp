@@ -1,0 +1,59 @@
+// conventions/utf8_text.cpp
+#include "conventions/utf8_text.h"
+
+#include "host/glyphs.h"
+
+namespace {
+
+// The longest text: the XML line with the longest outcome word around a
+// comment of 255 quotation marks.
+constexpr std::size_t longestText =
+    sizeof R"(<?xml version="1.0" encoding="utf-8"?><result outcome="presentation-error">)" +
+    ShortString::capacity * sizeof "&quot;" + sizeof "</result>\n";
+static_assert(longestText < Utf8Text::capacity);
+
+std::string_view XmlEntity(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Utf8Text& Utf8Text::Append(std::string_view ascii) {
+  for (const char c : ascii) {
+    if (length == capacity) break;
+    bytes[length++] = c;
+  }
+  return *this;
+}
+
+Utf8Text& Utf8Text::AppendGlyphs(const ShortString& text) {
+  for (std::size_t i = 0; i < text.Length(); ++i) {
+    char glyph[3];
+    Append(std::string_view(glyph, host::GlyphUtf8(text[i], glyph)));
+  }
+  return *this;
+}
+
+Utf8Text& Utf8Text::AppendEscapedGlyphs(const ShortString& text) {
+  for (std::size_t i = 0; i < text.Length(); ++i) {
+    const std::string_view entity = XmlEntity(static_cast<char>(text[i]));
+    if (!entity.empty()) {
+      Append(entity);
+      continue;
+    }
+    char glyph[3];
+    Append(std::string_view(glyph, host::GlyphUtf8(text[i], glyph)));
+  }
+  return *this;
+}

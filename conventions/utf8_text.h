@@ -1,0 +1,30 @@
+// conventions/utf8_text.h: the UTF-8 text a report of another testing system
+// writes, built in place: its own ASCII parts as they are, and every code
+// page 866 text as the glyphs the console shows, so that no control byte and
+// no escape character of a contestant's output reaches a log or a web page.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "checklib/short_string.h"
+
+class Utf8Text {
+ public:
+  // Room for the longest text any report writes: a comment of 255 bytes,
+  // each escaped to at most six, inside a line of XML.
+  static constexpr std::size_t capacity = 2048;
+
+  // Bytes past the capacity are dropped; no report comes near it.
+  Utf8Text& Append(std::string_view ascii);
+  // The glyph of each byte, in UTF-8.
+  Utf8Text& AppendGlyphs(const ShortString& text);
+  // As AppendGlyphs, with &, <, > and " written as XML entities.
+  Utf8Text& AppendEscapedGlyphs(const ShortString& text);
+
+  std::string_view View() const { return {bytes, length}; }
+
+ private:
+  std::size_t length = 0;
+  char bytes[capacity];
+};

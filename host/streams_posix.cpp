@@ -1,0 +1,36 @@
+// host/streams_posix.cpp: descriptors 0, 1 and 2. A pipe whose reader has
+// gone fails the write with EPIPE: SIGPIPE is ignored from the process's
+// start (host/process_posix.cpp), so it never ends the run.
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/streams.h"
+
+namespace host {
+namespace {
+
+bool WriteAllTo(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t n = write(fd, bytes, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteStandardOutput(const char* bytes, std::size_t count) {
+  return WriteAllTo(STDOUT_FILENO, bytes, count);
+}
+
+bool WriteStandardError(const char* bytes, std::size_t count) {
+  return WriteAllTo(STDERR_FILENO, bytes, count);
+}
+
+FileHandle StandardInput() { return STDIN_FILENO; }
+
+}  // namespace host
