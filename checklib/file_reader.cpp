@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "checklib/blank_run.h"
-#include "host/streams.h"
 
 namespace {
 
@@ -116,13 +115,13 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   BeginReading();
 }
 
-void FileReader::OpenStandardInput(ReaderRole fileRole) {
+void FileReader::OpenStream(host::FileHandle stream, ReaderRole fileRole) {
   name.Clear();
   role = fileRole;
   exhausted = false;
   position = 0;
   filled = 0;
-  file = host::StandardInput();
+  file = stream;
   opened = true;
   size = 0;
   BeginReading();

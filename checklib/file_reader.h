@@ -34,11 +34,12 @@ class FileReader {
   // as an empty one. A file that cannot also be opened for reading and
   // writing ends the run as a checker failure.
   void Open(const ShortString& fileName, ReaderRole fileRole);
-  // Reads the process's standard input instead of a named file. It is always
-  // there, so it is never a missing file, and its size is not measured
-  // (Size() is 0): a pipe has none. A stream that was never opened fails at
-  // its first read, as a read failure. The reader's name is empty.
-  void OpenStandardInput(ReaderRole fileRole);
+  // Reads a stream the process already has open (standard input) instead of
+  // a named file. It is always there, so it is never a missing file, and its
+  // size is not measured (Size() is 0): a pipe has none. A stream that was
+  // never opened fails at its first read, as a read failure. The reader's
+  // name is empty; Close closes the stream.
+  void OpenStream(host::FileHandle stream, ReaderRole fileRole);
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 

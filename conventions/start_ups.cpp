@@ -6,6 +6,7 @@
 #include "conventions/cms_report.h"
 #include "conventions/kattis_report.h"
 #include "host/process.h"
+#include "host/streams.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void KattisStartUp() {
   resultFileName = directory;
   resultFileName.Append(judgeMessageFile);
   inputReader.Open(line.Argument(1), roleInput);
-  outputReader.OpenStandardInput(roleOutput);
+  outputReader.OpenStream(host::StandardInput(), roleOutput);
   answerReader.Open(line.Argument(2), roleAnswer);
 }
 
