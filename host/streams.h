@@ -21,9 +21,10 @@ bool WriteStandardOutput(const char* bytes, std::size_t count);
 bool WriteStandardError(const char* bytes, std::size_t count);
 
 // Standard input as a file open for reading, whatever it is: a regular file,
-// a pipe, a device. It is always there; a read from a stream that was never
-// opened fails as any read does. Read it with ReadSome and close it with
-// CloseReading; it has no length to ask for.
+// a pipe, a device. Read it with ReadSome and close it with CloseReading; it
+// has no length to ask for. When the process was started without one the
+// handle reads as a read failure, never as another file: take it before
+// opening any file, which could otherwise take its place.
 FileHandle StandardInput();
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // host/streams_posix.cpp: descriptors 0, 1 and 2. A pipe whose reader has
 // gone fails the write with EPIPE: SIGPIPE is ignored from the process's
 // start (host/process_posix.cpp), so it never ends the run.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,10 @@ bool WriteStandardError(const char* bytes, std::size_t count) {
   return WriteAllTo(STDERR_FILENO, bytes, count);
 }
 
-FileHandle StandardInput() { return STDIN_FILENO; }
+FileHandle StandardInput() {
+  // A closed descriptor 0 would be the next file opened: noFile instead,
+  // whose reads fail.
+  return fcntl(STDIN_FILENO, F_GETFD) == -1 ? noFile : STDIN_FILENO;
+}
 
 }  // namespace host

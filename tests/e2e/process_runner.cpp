@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,15 +27,46 @@ namespace {
   _exit(127);
 }
 
+// Makes the bytes standard input through a pipe, filled by a process of its
+// own that holds none of the streams the caller reads.
+void PipeIntoStandardInput(const std::string& bytes) {
+  int ends[2];
+  if (pipe(ends) != 0) ChildFails("pipe");
+  const pid_t writer = fork();
+  if (writer < 0) ChildFails("fork");
+  if (writer == 0) {
+    close(ends[0]);
+    const int null = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
+    for (int fd = 3; fd < 1024; ++fd) {
+      if (fd != ends[1]) close(fd);
+    }
+    // A reader that stops early makes the write fail; that ends the writer.
+    signal(SIGPIPE, SIG_DFL);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = write(ends[1], bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  dup2(ends[0], STDIN_FILENO);
+  close(ends[0]);
+  close(ends[1]);
+}
+
 }  // namespace
 
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
-                     ConsoleKind console, const RunAs& user) {
+                     ConsoleKind console, const RunAs& user, const StandardInput& input) {
   int outPipe[2], errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
   int master = -1, slave = -1;
   if (console == ConsoleKind::pseudoTerminal) {
-    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+      throw std::runtime_error("openpty");
     termios raw{};
     tcgetattr(slave, &raw);
     cfmakeraw(&raw);
@@ -57,6 +89,14 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
       dup2(slave, STDIN_FILENO);
     } else {
       close(STDIN_FILENO);
+    }
+    if (input.kind == StandardInput::Kind::file) {
+      const int fd = open(input.path.c_str(), O_RDONLY);
+      if (fd < 0) ChildFails("open standard input");
+      dup2(fd, STDIN_FILENO);
+      if (fd != STDIN_FILENO) close(fd);
+    } else if (input.kind == StandardInput::Kind::pipe) {
+      PipeIntoStandardInput(input.bytes);
     }
     for (int fd = 3; fd < 1024; ++fd) close(fd);
     if (user.gid >= 0 &&

@@ -15,10 +15,10 @@ enum class ConsoleKind {
 };
 
 struct RunResult {
-  int exitCode = -1;     // -1 when the program did not exit normally
+  int exitCode = -1;  // -1 when the program did not exit normally
   std::string stdOut;
   std::string stdErr;
-  std::string terminal;  // what reached the pseudo-terminal
+  std::string terminal;    // what reached the pseudo-terminal
   long peakMemoryKiB = 0;  // the largest resident set of the process
 };
 
@@ -28,9 +28,22 @@ struct RunAs {
   int gid = -1;
 };
 
+// What the program reads on standard input. Without a pseudo-terminal it is
+// closed unless given here.
+struct StandardInput {
+  enum class Kind {
+    closed,
+    file,  // the file of that path (from the directory), opened for reading
+    pipe,  // a pipe that another process fills with the bytes, then closes
+  };
+  Kind kind = Kind::closed;
+  std::string path;
+  std::string bytes;
+};
+
 // Runs argv[0] with the arguments in the directory.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
-                     ConsoleKind console, const RunAs& user = {});
+                     ConsoleKind console, const RunAs& user = {}, const StandardInput& input = {});
 
 // A fresh temporary directory, removed with everything in it when destroyed.
 class TempDir {

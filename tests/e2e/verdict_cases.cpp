@@ -66,6 +66,12 @@ std::vector<VerdictCase> MakeCases() {
        "Слишком большое число (ожидалось Integer)"},
       {"listed_not_a_number", twoParts, "NO\n3\n1 2 4x\n", 2, pe,
        "Вместо \"4x\" ожидалось целое число"},
+      // Quoted in the comment: markup for a log or a web page, and control
+      // bytes, which only ever show as their glyphs.
+      {"listed_markup", twoParts, "NO\n3\n1 2 &<>\"'x\n", 2, pe,
+       "Вместо \"&<>\"'x\" ожидалось целое число"},
+      {"listed_control_bytes", twoParts, "NO\n3\n1 2 \x01\x1b[31m\x7f\n", 2, pe,
+       "Вместо \"☺←[31m⌂\" ожидалось целое число"},
       {"short_list", twoParts, "NO\n3\n1 2\n", 2, pe, unexpectedEnd},
       {"long_list", twoParts, "NO\n3\n1 2 4 5\n", 2, pe, extra},
       {"listed_twice", twoParts, "NO\n3\n1 1 4\n", 1, wa, "Вершина 1 указана в ответе дважды"},

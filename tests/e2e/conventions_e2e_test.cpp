@@ -1,0 +1,264 @@
+// The programs for other testing systems, built, run from the command line in
+// a temporary directory: the shared verdict cases through every way of
+// calling them, then what each convention adds: wrong command lines, report
+// files and feedback directories that cannot be written, XML escaping,
+// standard input that is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/e2e/convention_cases.h"
+#include "tests/e2e/process_runner.h"
+#include "tests/e2e/verdict_cases.h"
+
+namespace {
+
+const std::string testlibProgram = CHECKER_TESTLIB_PROGRAM;
+const std::string ejudgeProgram = CHECKER_EJUDGE_PROGRAM;
+const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
+const std::string cmsProgram = CHECKER_CMS_PROGRAM;
+
+const std::string usageHeader =
+    "Тестирующая программа должна вызываться со следующими параметрами: ";
+const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
+
+const std::string& PathOf(Program program) {
+  switch (program) {
+    case Program::testlib:
+      return testlibProgram;
+    case Program::ejudge:
+      return ejudgeProgram;
+    case Program::kattis:
+      return kattisProgram;
+    default:
+      return cmsProgram;
+  }
+}
+
+RunResult Run(Program program, const std::vector<std::string>& args, const std::string& directory,
+              const StandardInput& input = {}) {
+  std::vector<std::string> argv{PathOf(program)};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, directory, ConsoleKind::none, {}, input);
+}
+
+using CaseOfRow = std::tuple<ConventionRow, VerdictCase>;
+
+class ConventionCaseTest : public ::testing::TestWithParam<CaseOfRow> {};
+
+TEST_P(ConventionCaseTest, ReportsAsItsSystemExpects) {
+  ExpectConventionCase(std::get<0>(GetParam()), std::get<1>(GetParam()),
+                       [](Program program, const auto& args, const auto& dir, const auto& input) {
+                         return Run(program, args, dir, input);
+                       });
+}
+
+std::string CaseName(const ::testing::TestParamInfo<CaseOfRow>& run) {
+  return std::get<0>(run.param).name + "_" + std::get<1>(run.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conventions, ConventionCaseTest,
+                         ::testing::Combine(::testing::ValuesIn(ConventionRows()),
+                                            ::testing::ValuesIn(VerdictCases())),
+                         CaseName);
+
+const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
+
+// A run whose directory holds the accepted case and a feedback directory.
+class Scene : public CaseFiles {
+ public:
+  Scene() : CaseFiles(accepted) { std::filesystem::create_directory(dir.File("feedback")); }
+  RunResult Run(Program program, const std::vector<std::string>& args,
+                const StandardInput& input = {}) const {
+    return ::Run(program, args, dir.Path(), input);
+  }
+  StandardInput OutputFile() const { return {StandardInput::Kind::file, dir.File("out.txt"), ""}; }
+};
+
+TEST(ConventionCommandLine, WrongCountsShowTheUsageLineAndWriteNothing) {
+  const std::string testlibList =
+      " <input file> <output file> <answer file> [<report file> [-appes]]";
+  struct Case {
+    Program program;
+    std::vector<std::vector<std::string>> commandLines;
+    int exitCode;
+    std::string status;
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {Program::testlib,
+       {{},
+        {"in.txt", "out.txt"},
+        {"in.txt", "out.txt", "ans.txt", "report.txt", "-appes", "x"},
+        // A fifth argument can only be the switch for the XML report.
+        {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+       3,
+       "FAIL",
+       testlibList},
+      {Program::ejudge,
+       {{"in.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "report.xml"}},
+       6,
+       "FAIL",
+       testlibList},
+      {Program::kattis,
+       {{}, {"in.txt", "ans.txt"}},
+       1,
+       "ОШИБКА",
+       " <input file> <answer file> <feedback dir> [<argument>...] < <output file>"},
+      {Program::cms,
+       {{"in.txt", "ans.txt"}, {"in.txt", "ans.txt", "out.txt", "report.txt"}},
+       1,
+       "ОШИБКА",
+       " <input file> <correct output> <contestant output>"},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& args : c.commandLines) {
+      SCOPED_TRACE(PathOf(c.program) + " with " + std::to_string(args.size()) + " arguments");
+      const Scene scene;
+      const auto files = FilesUnder(scene.dir.Path());
+      const RunResult result = scene.Run(c.program, args, scene.OutputFile());
+      EXPECT_EQ(result.exitCode, c.exitCode);
+      EXPECT_EQ(result.stdErr,
+                c.status + " " + usageHeader + PathOf(c.program) + c.arguments + "\n");
+      EXPECT_EQ(result.stdOut, "");
+      EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+    }
+  }
+}
+
+TEST(TestlibReportFile, CannotBeWritten) {
+  for (const Program program : {Program::testlib, Program::ejudge}) {
+    for (const std::string name : {"/dev/full", "missing-dir/report.txt", "."}) {
+      for (const bool xml : {false, true}) {
+        SCOPED_TRACE(PathOf(program) + " " + name + (xml ? " -appes" : ""));
+        const Scene scene;
+        std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name};
+        if (xml) args.push_back("-appes");
+        const RunResult result = scene.Run(program, args);
+        EXPECT_EQ(result.exitCode, program == Program::testlib ? 3 : 6);
+        EXPECT_EQ(result.stdErr, "FAIL " + noResultFile + name + "\n");
+        EXPECT_EQ(result.stdOut, "");
+        EXPECT_FALSE(std::filesystem::exists(scene.dir.File("missing-dir")));
+      }
+    }
+  }
+}
+
+TEST(TestlibReportFile, MarkupInTheCommentIsEscapedInXmlOnly) {
+  // A bad token of the contestant's output is quoted in the comment.
+  const VerdictCase markup{"markup", "3\n1 2\n", "NO\n2\n1 &<>\"'x\n", 2, "", ""};
+  const std::string comment = "Вместо \"&<>\"'x\" ожидалось целое число";
+  for (const bool xml : {false, true}) {
+    CaseFiles files(markup);
+    std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", "report.txt"};
+    if (xml) args.push_back("-appes");
+    const RunResult result = Run(Program::testlib, args, files.dir.Path());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdErr, "wrong output format " + comment + "\n");
+    std::string report;
+    ASSERT_TRUE(files.dir.Read("report.txt", report));
+    EXPECT_EQ(report,
+              xml ? "<?xml version=\"1.0\" encoding=\"utf-8\"?><result "
+                    "outcome=\"presentation-error\">Вместо &quot;&amp;&lt;&gt;&quot;'x&quot; "
+                    "ожидалось целое число</result>\n"
+                  : comment);
+  }
+}
+
+TEST(KattisFeedback, DirectoryThatCannotBeWrittenIsAFailure) {
+  for (const std::string dir : {"missing", "in.txt", "/proc"}) {
+    SCOPED_TRACE(dir);
+    const Scene scene;
+    const auto files = FilesUnder(scene.dir.Path());
+    const RunResult result =
+        scene.Run(Program::kattis, {"in.txt", "ans.txt", dir}, scene.OutputFile());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + dir + "/judgemessage.txt\n");
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+  }
+}
+
+TEST(KattisFeedback, DirectoryNameThatWouldBeCutIsRefused) {
+  // Joined with /judgemessage.txt it would pass 255 bytes and name another
+  // file.
+  const Scene scene;
+  const std::string dir(240, 'd');
+  std::filesystem::create_directory(scene.dir.File(dir));
+  const auto files = FilesUnder(scene.dir.Path());
+  const RunResult result =
+      scene.Run(Program::kattis, {"in.txt", "ans.txt", dir}, scene.OutputFile());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + dir + "\n");
+  EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+}
+
+TEST(KattisStandardInput, MissingStreamIsAReadFailureNotAnotherFile) {
+  // Without a standard input the test input would be the first file opened
+  // in its place.
+  const Scene scene;
+  const RunResult result = scene.Run(Program::kattis, {"in.txt", "ans.txt", "feedback"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdErr, "ОШИБКА Ошибка чтения файла\n");
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
+  EXPECT_EQ(message, result.stdErr);
+}
+
+TEST(KattisStandardInput, ExtraArgumentsOfTheJudgeAreIgnored) {
+  const Scene scene;
+  const RunResult result =
+      scene.Run(Program::kattis,
+                {"in.txt", "ans.txt", "feedback", "case_sensitive", "space_change_sensitive",
+                 "float_tolerance", "1e-6", std::string(300, 'x')},
+                scene.OutputFile());
+  EXPECT_EQ(result.exitCode, 42);
+  EXPECT_EQ(result.stdErr, "");
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
+  EXPECT_EQ(message, "ok\n");
+}
+
+TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
+  // The examples through each program: exit code and status line, from the
+  // console text the example documents.
+  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    if (!entry.is_directory()) continue;
+    SCOPED_TRACE(entry.path().string());
+    std::string console;
+    {
+      std::ifstream in(entry.path() / "expected-console.txt", std::ios::binary);
+      console.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // "status comment \r\n", or "status  \r\n" without a comment.
+    const std::string line = console.substr(0, console.size() - 3);
+    const std::string statusLine = line.ends_with(" ") ? line.substr(0, line.size() - 1) : line;
+    const int verdict = line.starts_with("ok")   ? 0
+                        : line.starts_with("WA") ? 1
+                        : line.starts_with("PE") ? 2
+                                                 : 5;
+    TempDir feedback;
+    const std::string dir = entry.path().string();
+    const RunResult kattis = Run(Program::kattis, {"input.txt", "answer.txt", feedback.Path()}, dir,
+                                 {StandardInput::Kind::file, dir + "/output.txt", ""});
+    EXPECT_EQ(kattis.exitCode, verdict == 0 ? 42 : verdict == 5 ? 1 : 43);
+    std::string message;
+    ASSERT_TRUE(feedback.Read("judgemessage.txt", message));
+    EXPECT_EQ(message, statusLine + "\n");
+    const RunResult cms = Run(Program::cms, {"input.txt", "answer.txt", "output.txt"}, dir);
+    EXPECT_EQ(cms.exitCode, verdict == 5 ? 1 : 0);
+    EXPECT_TRUE(cms.stdErr.ends_with(statusLine + "\n") || verdict == 0);
+    for (const Program program : {Program::testlib, Program::ejudge}) {
+      const RunResult testlib = Run(program, {"input.txt", "output.txt", "answer.txt"}, dir);
+      const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
+      EXPECT_EQ(testlib.exitCode, codes[program == Program::ejudge][verdict == 5 ? 3 : verdict]);
+    }
+  }
+}
+
+}  // namespace
