@@ -40,8 +40,8 @@ const std::string& PathOf(Program program) {
   }
 }
 
-RunResult Run(Program program, const std::vector<std::string>& args, const std::string& directory,
-              const StandardInput& input = {}) {
+RunResult RunConvention(Program program, const std::vector<std::string>& args,
+                        const std::string& directory, const StandardInput& input = {}) {
   std::vector<std::string> argv{PathOf(program)};
   argv.insert(argv.end(), args.begin(), args.end());
   return RunProgram(argv, directory, ConsoleKind::none, {}, input);
@@ -54,7 +54,7 @@ class ConventionCaseTest : public ::testing::TestWithParam<CaseOfRow> {};
 TEST_P(ConventionCaseTest, ReportsAsItsSystemExpects) {
   ExpectConventionCase(std::get<0>(GetParam()), std::get<1>(GetParam()),
                        [](Program program, const auto& args, const auto& dir, const auto& input) {
-                         return Run(program, args, dir, input);
+                         return RunConvention(program, args, dir, input);
                        });
 }
 
@@ -75,7 +75,7 @@ class Scene : public CaseFiles {
   Scene() : CaseFiles(accepted) { std::filesystem::create_directory(dir.File("feedback")); }
   RunResult Run(Program program, const std::vector<std::string>& args,
                 const StandardInput& input = {}) const {
-    return ::Run(program, args, dir.Path(), input);
+    return RunConvention(program, args, dir.Path(), input);
   }
   StandardInput OutputFile() const { return {StandardInput::Kind::file, dir.File("out.txt"), ""}; }
 };
@@ -157,7 +157,7 @@ TEST(TestlibReportFile, MarkupInTheCommentIsEscapedInXmlOnly) {
     CaseFiles files(markup);
     std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", "report.txt"};
     if (xml) args.push_back("-appes");
-    const RunResult result = Run(Program::testlib, args, files.dir.Path());
+    const RunResult result = RunConvention(Program::testlib, args, files.dir.Path());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.stdErr, "wrong output format " + comment + "\n");
     std::string report;
@@ -244,17 +244,20 @@ TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
                                                  : 5;
     TempDir feedback;
     const std::string dir = entry.path().string();
-    const RunResult kattis = Run(Program::kattis, {"input.txt", "answer.txt", feedback.Path()}, dir,
-                                 {StandardInput::Kind::file, dir + "/output.txt", ""});
+    const RunResult kattis =
+        RunConvention(Program::kattis, {"input.txt", "answer.txt", feedback.Path()}, dir,
+                      {StandardInput::Kind::file, dir + "/output.txt", ""});
     EXPECT_EQ(kattis.exitCode, verdict == 0 ? 42 : verdict == 5 ? 1 : 43);
     std::string message;
     ASSERT_TRUE(feedback.Read("judgemessage.txt", message));
     EXPECT_EQ(message, statusLine + "\n");
-    const RunResult cms = Run(Program::cms, {"input.txt", "answer.txt", "output.txt"}, dir);
+    const RunResult cms =
+        RunConvention(Program::cms, {"input.txt", "answer.txt", "output.txt"}, dir);
     EXPECT_EQ(cms.exitCode, verdict == 5 ? 1 : 0);
     EXPECT_TRUE(cms.stdErr.ends_with(statusLine + "\n") || verdict == 0);
     for (const Program program : {Program::testlib, Program::ejudge}) {
-      const RunResult testlib = Run(program, {"input.txt", "output.txt", "answer.txt"}, dir);
+      const RunResult testlib =
+          RunConvention(program, {"input.txt", "output.txt", "answer.txt"}, dir);
       const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
       EXPECT_EQ(testlib.exitCode, codes[program == Program::ejudge][verdict == 5 ? 3 : verdict]);
     }
