@@ -15,6 +15,7 @@
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
+#include "tests/support/cp866_text.h"
 
 namespace {
 
@@ -68,11 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Conventions, ConventionCaseTest,
                          CaseName);
 
 const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
+const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
 
 // A run whose directory holds the accepted case and a feedback directory.
 class Scene : public CaseFiles {
  public:
-  Scene() : CaseFiles(accepted) { std::filesystem::create_directory(dir.File("feedback")); }
+  explicit Scene(const VerdictCase& c = accepted) : CaseFiles(c) {
+    std::filesystem::create_directory(dir.File("feedback"));
+  }
   RunResult Run(Program program, const std::vector<std::string>& args,
                 const StandardInput& input = {}) const {
     return RunConvention(program, args, dir.Path(), input);
@@ -136,7 +140,9 @@ TEST(TestlibReportFile, CannotBeWritten) {
     for (const std::string name : {"/dev/full", "missing-dir/report.txt", "."}) {
       for (const bool xml : {false, true}) {
         SCOPED_TRACE(PathOf(program) + " " + name + (xml ? " -appes" : ""));
-        const Scene scene;
+        // A comment to write: an empty one is written whole by writing
+        // nothing.
+        const Scene scene(wrong);
         std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name};
         if (xml) args.push_back("-appes");
         const RunResult result = scene.Run(program, args);
@@ -194,7 +200,8 @@ TEST(KattisFeedback, DirectoryNameThatWouldBeCutIsRefused) {
   const RunResult result =
       scene.Run(Program::kattis, {"in.txt", "ans.txt", dir}, scene.OutputFile());
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + dir + "\n");
+  EXPECT_EQ(result.stdErr,
+            Glyphs(Cp866Bytes("ОШИБКА " + noResultFile + dir).substr(0, 255 + 7)) + "\n");
   EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
 }
 

@@ -52,8 +52,11 @@ void PipeIntoStandardInput(const std::string& bytes) {
     }
     _exit(0);
   }
-  dup2(ends[0], STDIN_FILENO);
-  close(ends[0]);
+  // Standard input is closed here, so the read end may already be it.
+  if (ends[0] != STDIN_FILENO) {
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+  }
   close(ends[1]);
 }
 
