@@ -1,12 +1,13 @@
 # Packs the release bundle; run by the target bundle (cmake/release_bundle.cmake).
-# In: LINUX_PROGRAM, LINUX_STATIC, WINDOWS_PROGRAM, SOURCE_DIR, OUTPUT_DIR,
-# BUNDLE_NAME. Out: OUTPUT_DIR/BUNDLE_NAME.zip holding one folder BUNDLE_NAME.
+# In: LINUX_PROGRAMS and WINDOWS_PROGRAMS (paths joined by "|"), LINUX_STATIC,
+# SOURCE_DIR, OUTPUT_DIR, BUNDLE_NAME. Out: OUTPUT_DIR/BUNDLE_NAME.zip holding
+# one folder BUNDLE_NAME.
 if(NOT LINUX_STATIC)
   message(FATAL_ERROR "The bundle needs the statically linked checker: configure with "
                       "-DCHECKER_STATIC=ON and without CHECKER_SANITIZE.")
 endif()
-foreach(file IN ITEMS "${LINUX_PROGRAM}" "${WINDOWS_PROGRAM}" "${SOURCE_DIR}/README.md"
-                      "${SOURCE_DIR}/docs/user-guide.md")
+string(REPLACE "|" ";" programs "${LINUX_PROGRAMS}|${WINDOWS_PROGRAMS}")
+foreach(file IN LISTS programs ITEMS "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/docs/user-guide.md")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "Missing for the bundle: ${file}")
   endif()
@@ -16,7 +17,7 @@ set(folder "${OUTPUT_DIR}/${BUNDLE_NAME}")
 set(archive "${OUTPUT_DIR}/${BUNDLE_NAME}.zip")
 file(REMOVE_RECURSE "${folder}" "${archive}")
 file(MAKE_DIRECTORY "${folder}")
-file(COPY "${LINUX_PROGRAM}" "${WINDOWS_PROGRAM}" "${SOURCE_DIR}/README.md"
+file(COPY ${programs} "${SOURCE_DIR}/README.md"
           "${SOURCE_DIR}/docs/user-guide.md" "${SOURCE_DIR}/examples"
      DESTINATION "${folder}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${archive}" --format=zip "${BUNDLE_NAME}"

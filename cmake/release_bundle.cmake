@@ -1,7 +1,7 @@
-# checker.exe from this same source tree through the MinGW-w64 toolchain, and
-# the release bundle that holds it beside the Linux program. Neither is part
-# of the default build:
-#   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker.exe
+# checker.exe, checker-testlib.exe and checker-ejudge.exe from this same
+# source tree through the MinGW-w64 toolchain, and the release bundle that
+# holds them beside the Linux programs. Neither is part of the default build:
+#   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
 include(ExternalProject)
 
@@ -18,18 +18,32 @@ ExternalProject_Add(checker_exe
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   EXCLUDE_FROM_ALL ON
-  BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe")
+  BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
+                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
+                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
+
+# What the bundle holds, joined by "|" for the packing script.
+set(bundleLinuxTargets checker checker-testlib checker-ejudge checker-kattis checker-cms)
+set(bundleLinuxPrograms)
+foreach(target IN LISTS bundleLinuxTargets)
+  list(APPEND bundleLinuxPrograms "$<TARGET_FILE:${target}>")
+endforeach()
+list(JOIN bundleLinuxPrograms "|" bundleLinuxPrograms)
+set(bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
+    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
+    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
+list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
 
 set(bundleName checker-release)
 add_custom_target(bundle
   COMMAND "${CMAKE_COMMAND}"
-    "-DLINUX_PROGRAM=$<TARGET_FILE:checker>"
+    "-DLINUX_PROGRAMS=${bundleLinuxPrograms}"
     "-DLINUX_STATIC=${CHECKER_STATIC}"
-    "-DWINDOWS_PROGRAM=${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
+    "-DWINDOWS_PROGRAMS=${bundleWindowsPrograms}"
     "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "-DOUTPUT_DIR=${CMAKE_BINARY_DIR}/release"
     "-DBUNDLE_NAME=${bundleName}"
     -P "${PROJECT_SOURCE_DIR}/cmake/make_bundle.cmake"
   COMMENT "Packing ${CMAKE_BINARY_DIR}/release/${bundleName}.zip"
   VERBATIM)
-add_dependencies(bundle checker checker_exe)
+add_dependencies(bundle ${bundleLinuxTargets} checker_exe)
