@@ -1,4 +1,5 @@
-# checker.exe under Wine on the shared end-to-end cases. One CTest entry: a
+# checker.exe, checker-testlib.exe and checker-ejudge.exe under Wine on the
+# shared end-to-end cases. One CTest entry: a
 # single Wine server serves every run. Without wine or checker.exe it is
 # reported as skipped.
 find_program(CHECKER_WINE wine)
@@ -6,7 +7,8 @@ find_program(CHECKER_WINESERVER wineserver)
 set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
     CACHE FILEPATH "The checker.exe that the Wine tests run (default: the target checker_exe)")
 
-add_executable(wine_e2e_tests e2e/process_runner.cpp e2e/verdict_cases.cpp e2e/wine_e2e_test.cpp)
+add_executable(wine_e2e_tests e2e/process_runner.cpp e2e/verdict_cases.cpp
+                              e2e/convention_cases.cpp e2e/wine_e2e_test.cpp)
 target_link_libraries(wine_e2e_tests PRIVATE test_text GTest::gtest_main util)
 target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINE="${CHECKER_WINE}"

@@ -18,8 +18,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
 
@@ -316,5 +318,82 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
 }
 
 TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(EXAMPLES_DIR, RunChecker); }
+
+// checker-testlib.exe and checker-ejudge.exe, beside checker.exe.
+std::string WindowsProgram(Program p) {
+  return (fs::path(program).parent_path() /
+          (p == Program::testlib ? "checker-testlib.exe" : "checker-ejudge.exe"))
+      .string();
+}
+
+RunResult RunConvention(Program p, const std::vector<std::string>& args,
+                        const std::string& directory, const StandardInput& input) {
+  std::vector<std::string> argv{wine, WindowsProgram(p)};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, directory, ConsoleKind::none, {}, input);
+}
+
+// The rows of the programs that have a Windows build.
+std::vector<ConventionRow> WindowsRows() {
+  std::vector<ConventionRow> rows;
+  for (const ConventionRow& row : ConventionRows()) {
+    if (row.program == Program::testlib || row.program == Program::ejudge) rows.push_back(row);
+  }
+  return rows;
+}
+
+using CaseOfRow = std::tuple<ConventionRow, VerdictCase>;
+
+class WineConventionCase : public ::testing::TestWithParam<CaseOfRow> {};
+
+TEST_P(WineConventionCase, ReportsAsItsSystemExpects) {
+  ExpectConventionCase(std::get<0>(GetParam()), std::get<1>(GetParam()), RunConvention);
+}
+
+std::string RowCaseName(const ::testing::TestParamInfo<CaseOfRow>& run) {
+  return std::get<0>(run.param).name + "_" + std::get<1>(run.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WineConventionCase,
+                         ::testing::Combine(::testing::ValuesIn(WindowsRows()),
+                                            ::testing::ValuesIn(VerdictCases())),
+                         RowCaseName);
+
+TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
+  for (const Program p : {Program::testlib, Program::ejudge}) {
+    const std::string name = fs::path(WindowsProgram(p)).filename().string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{},
+          {"in.txt", "out.txt"},
+          {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}}) {
+      SCOPED_TRACE(name + " with " + std::to_string(args.size()) + " arguments");
+      CaseRun run(accepted);
+      const auto files = FilesUnder(run.dir.Path());
+      const RunResult result = RunConvention(p, args, run.dir.Path(), {});
+      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.stdErr,
+                "FAIL Тестирующая программа должна вызываться со следующими параметрами: " + name +
+                    " <input file> <output file> <answer file> [<report file> [-appes]]\n");
+      EXPECT_EQ(result.stdOut, "");
+      EXPECT_EQ(FilesUnder(run.dir.Path()), files);
+    }
+  }
+}
+
+TEST(WineConventions, ReportFileThatCannotBeWritten) {
+  const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
+  for (const Program p : {Program::testlib, Program::ejudge}) {
+    for (const std::string name : {"missing-dir\\report.txt", ".", "Z:\\dev\\full"}) {
+      SCOPED_TRACE(WindowsProgram(p) + " " + name);
+      CaseRun run(wrong);
+      const RunResult result =
+          RunConvention(p, {"in.txt", "out.txt", "ans.txt", name, "-appes"}, run.dir.Path(), {});
+      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.stdErr,
+                "FAIL Невозможно создать файл с результатом проверки " + name + "\n");
+      EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
+    }
+  }
+}
 
 }  // namespace
