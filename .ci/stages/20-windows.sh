@@ -11,18 +11,21 @@ ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64
 jobs=$(nproc)
 started=$SECONDS
 
-echo "-- cross build of checker.exe"
+echo "-- cross build of checker.exe, checker-testlib.exe, checker-ejudge.exe"
 cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake -DCHECKER_TESTS=OFF >/dev/null
 cmake --build build-win -j"$jobs"
 exe=$PWD/build-win/bin/checker.exe
-# Only system DLLs may be imported: nothing has to lie beside checker.exe.
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -u)
-echo "checker.exe imports: $(echo $imports)"
-for dll in $imports; do
-  case "${dll,,}" in
-    kernel32.dll | msvcrt.dll) ;;
-    *) echo "checker.exe needs $dll beside it" >&2; exit 1 ;;
-  esac
+# Only system DLLs may be imported: nothing has to lie beside the programs.
+for program in checker checker-testlib checker-ejudge; do
+  imports=$(x86_64-w64-mingw32-objdump -p "build-win/bin/$program.exe" |
+    sed -n 's/^\s*DLL Name: //p' | sort -u)
+  echo "$program.exe imports: $(echo $imports)"
+  for dll in $imports; do
+    case "${dll,,}" in
+      kernel32.dll | msvcrt.dll) ;;
+      *) echo "$program.exe needs $dll beside it" >&2; exit 1 ;;
+    esac
+  done
 done
 
 echo "-- end-to-end cases under Wine"
@@ -38,7 +41,8 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
-for file in checker checker.exe README.md user-guide.md examples/accepted-no/input.txt; do
+for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker.exe \
+  checker-testlib.exe checker-ejudge.exe README.md user-guide.md examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then

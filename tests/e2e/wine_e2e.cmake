@@ -1,7 +1,6 @@
 # checker.exe, checker-testlib.exe and checker-ejudge.exe under Wine on the
-# shared end-to-end cases. One CTest entry: a
-# single Wine server serves every run. Without wine or checker.exe it is
-# reported as skipped.
+# shared end-to-end cases. One CTest entry: a single Wine server serves every
+# run. Without wine or checker.exe it is reported as skipped.
 find_program(CHECKER_WINE wine)
 find_program(CHECKER_WINESERVER wineserver)
 set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
