@@ -16,7 +16,7 @@ Delivery Deliver(const Judgement& judgement, const ShortString&) {
   Judgement settled = Settled(judgement);
   CmsStreams streams = CmsReportStreams(settled);
   const std::string_view score = streams.output.View();
-  if (!host::WriteStandardOutput(score.data(), score.size())) {
+  if (!score.empty() && !host::WriteStandardOutput(score.data(), score.size())) {
     settled = Judgement{verdictFail, textNoStandardOutput, false};
     streams = CmsReportStreams(settled);
   }

@@ -27,7 +27,11 @@ TEST(CutCommandLine, RunsOfBytesAbove32) {
       {"in out ans", {"in", "out", "ans"}, 3},
       {" \t in\t\t out  ans \r\n", {"in", "out", "ans"}, 3},
       {"in \"my out\" ans", {"in", "\"my", "out\"", "ans"}, 4},
-      {"a\x01" "b\x1F" "c d", {"a", "b", "c", "d"}, 4},
+      {"a\x01"
+       "b\x1F"
+       "c d",
+       {"a", "b", "c", "d"},
+       4},
       {"\xE0\xFF x", {"\xE0\xFF", "x"}, 2},
       {"1 2 3 4 5 6 7", {"1", "2", "3", "4"}, 7},
   };
@@ -49,9 +53,12 @@ TEST(UsageText, NameAfterTheLastBackslashOnly) {
     std::string name;
   };
   const Case cases[] = {
-      {"C:\\JUDGE\\BIN\\CHECK.EXE", "CHECK.EXE"}, {"CHECK.EXE", "CHECK.EXE"},
-      {"C:CHECK.EXE", "C:CHECK.EXE"},             {"C:/JUDGE/CHECK.EXE", "C:/JUDGE/CHECK.EXE"},
-      {"/usr/bin/checker", "/usr/bin/checker"},   {"", ""},
+      {"C:\\JUDGE\\BIN\\CHECK.EXE", "CHECK.EXE"},
+      {"CHECK.EXE", "CHECK.EXE"},
+      {"C:CHECK.EXE", "C:CHECK.EXE"},
+      {"C:/JUDGE/CHECK.EXE", "C:/JUDGE/CHECK.EXE"},
+      {"/usr/bin/checker", "/usr/bin/checker"},
+      {"", ""},
       {"dir\\", ""},
   };
   for (const Case& c : cases) {
@@ -63,6 +70,29 @@ TEST(UsageText, NameAfterTheLastBackslashOnly) {
   const ShortString cut = UsageText(std::string(131, 'n'));
   EXPECT_EQ(cut.Length(), 255u);
   EXPECT_TRUE(cut.View().ends_with("file>"));
+}
+
+TEST(UsageLine, OneLineWithTheProgramsOwnArguments) {
+  EXPECT_EQ(Glyphs(std::string(UsageLine("C:\\JUDGE\\CHECK.EXE", ShortString(" <a> <b>")).View())),
+            "Тестирующая программа должна вызываться со следующими параметрами: CHECK.EXE <a> <b>");
+  EXPECT_EQ(UsageLine(std::string(300, 'n'), ShortString(" <a>")).Length(), 255u);
+}
+
+TEST(HoldsArgument, WholeArgumentsFromAPosition) {
+  struct Case {
+    std::string text;
+    std::size_t from;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"", 1, false},        {"word", 1, true},        {"a word", 2, true},
+      {"word a", 2, false},  {"a b word", 4, false},   {"a  \t word\r\n", 2, true},
+      {"a words", 2, false}, {"a \"word\"", 2, false}, {"a b c d e f word", 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(HoldsArgument(c.text, c.from, "word"), c.holds);
+  }
 }
 
 class StartUpTest : public ::testing::Test {
@@ -77,7 +107,8 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, WrongArgumentCountShowsTheUsageText) {
-  for (const char* line : {"", "in", "in out", "in out ans res extra", "in \"my out\" \"my ans\""}) {
+  for (const char* line :
+       {"", "in", "in out", "in out ans res extra", "in \"my out\" \"my ans\""}) {
     SCOPED_TRACE(line);
     ResetRun();
     Host().programPath = "C:\\JUDGE\\CHECK.EXE";
@@ -155,10 +186,10 @@ TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
   const int exitCode = RunToEnd(StartUp);
   // The result file name is already recorded, so the verdict goes there.
   EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(Host().created["res"], ".Result Number = 2\r\n.Result Description = " +
-                                       Cp866Bytes("PE Неверный формат вывода") +
-                                       "\r\n.Check Comments = " +
-                                       Cp866Bytes("Отсутствует файл missing") + "\r\n");
+  EXPECT_EQ(
+      Host().created["res"],
+      ".Result Number = 2\r\n.Result Description = " + Cp866Bytes("PE Неверный формат вывода") +
+          "\r\n.Check Comments = " + Cp866Bytes("Отсутствует файл missing") + "\r\n");
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in"}));
   EXPECT_EQ(Host().readersClosed, (std::vector<std::string>{"in"}));
 }

@@ -1,0 +1,174 @@
+// The start-ups of the programs for other testing systems on the fake host:
+// which report is in force, what becomes the result file, which files are
+// opened in which role, and what a wrong command line ends as.
+#include "conventions/start_ups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checklib/run.h"
+#include "conventions/cms_report.h"
+#include "conventions/kattis_report.h"
+#include "conventions/testlib_report.h"
+#include "tests/support/fake_host.h"
+
+namespace {
+
+const std::string usageHeader =
+    "Тестирующая программа должна вызываться со следующими параметрами: ";
+
+class StartUpsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void Reset() {
+    ResetRun();
+    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+    Host().AddFile("in", "1");
+    Host().AddFile("out", "NO");
+    Host().AddFile("ans", "");
+  }
+};
+
+TEST_F(StartUpsTest, TestlibReportFileAndItsForm) {
+  struct Case {
+    std::string commandLine;
+    const Report* report;
+    std::string resultFile;
+  };
+  const Case cases[] = {
+      {"in out ans", &testlibReport, ""},
+      {"in out ans rep", &testlibReport, "rep"},
+      {"in out ans rep -appes", &testlibXmlReport, "rep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    Reset();
+    Host().commandLine = c.commandLine;
+    TestlibStartUp(testlibReport, testlibXmlReport);
+    EXPECT_EQ(&ReportInForce(), c.report);
+    EXPECT_EQ(resultFileName.View(), c.resultFile);
+    EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
+  }
+}
+
+TEST_F(StartUpsTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
+  const std::string testlibList =
+      " <input file> <output file> <answer file> [<report file> [-appes]]";
+  struct Case {
+    void (*startUp)();
+    std::string commandLine;
+    int exitCode;
+    std::string standardError;
+  };
+  const Case cases[] = {
+      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out", 3,
+       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
+      {[] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }, "in out ans rep -appes x", 6,
+       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
+      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans rep -APPES", 3,
+       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
+      {KattisStartUp, "in ans", 1,
+       "ОШИБКА " + usageHeader +
+           "CHECK.EXE <input file> <answer file> <feedback dir> [<argument>...] < <output file>\n"},
+      {CmsStartUp, "in ans out res", 1,
+       "ОШИБКА " + usageHeader + "CHECK.EXE <input file> <correct output> <contestant output>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    Reset();
+    Host().commandLine = c.commandLine;
+    EXPECT_EQ(RunToEnd(c.startUp), c.exitCode);
+    EXPECT_EQ(Host().standardError, c.standardError);
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_EQ(Host().standardOutput, "");
+  }
+}
+
+TEST_F(StartUpsTest, NamesThatWouldBeCutAreRefused) {
+  const std::string name(255, 'n');
+  struct Case {
+    void (*startUp)();
+    std::string commandLine;
+    std::string comment;
+  };
+  const Case cases[] = {
+      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out " + name + "x",
+       "Ошибка открытия файла " + name},
+      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans " + name + "x",
+       "Невозможно создать файл с результатом проверки " + name},
+      {KattisStartUp, "in " + name + "x fb", "Ошибка открытия файла " + name},
+      // The judgement message's name would pass 255 bytes.
+      {KattisStartUp, "in ans " + std::string(239, 'd'),
+       "Невозможно создать файл с результатом проверки " + std::string(239, 'd')},
+      {CmsStartUp, "in ans " + name + "x", "Ошибка открытия файла " + name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine.substr(0, 20));
+    Reset();
+    Host().commandLine = c.commandLine;
+    RunToEnd(c.startUp);
+    EXPECT_NE(Host().standardError.find(Glyphs(Cp866Bytes(c.comment).substr(0, 200))),
+              std::string::npos)
+        << Host().standardError;
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+  }
+  // 238 bytes and the message's name make 255: taken.
+  Reset();
+  Host().commandLine = "in ans " + std::string(238, 'd');
+  KattisStartUp();
+  EXPECT_EQ(resultFileName.Length(), 255u);
+}
+
+TEST_F(StartUpsTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) {
+  Host().AddFile(FakeHost::standardInput, "YES\n");
+  Host().commandLine = "in ans fb english case_sensitive";
+  KattisStartUp();
+  EXPECT_EQ(&ReportInForce(), &kattisReport);
+  EXPECT_EQ(resultFileName.View(), "fb/judgemessage.txt");
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{FakeHost::standardInput, "in", "ans"}));
+  EXPECT_EQ(outputReader.ReadLine().View(), "YES");
+  EXPECT_EQ(outputReader.Size(), 0);
+}
+
+TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
+  struct Case {
+    std::string commandLine;
+    bool english;
+  };
+  const Case cases[] = {
+      {"in ans fb", false},
+      {"in ans fb english", true},
+      {"in ans fb case_sensitive english float_tolerance 1e-6", true},
+      {"english ans fb", false},
+      {"in ans english", false},
+      {"in ans fb English", false},
+      {"in ans fb englishx", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    EXPECT_EQ(KattisAsksForEnglish(c.commandLine), c.english);
+  }
+}
+
+TEST_F(StartUpsTest, CmsTakesTheContestantOutputLast) {
+  Host().commandLine = "in ans out";
+  CmsStartUp();
+  EXPECT_EQ(&ReportInForce(), &cmsReport);
+  EXPECT_TRUE(resultFileName.Empty());
+  // Opened in the roles' order: input, output, answer.
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
+  EXPECT_EQ(outputReader.Current(), 'N');
+
+  Reset();
+  Host().commandLine = "in ans missing";
+  EXPECT_EQ(RunToEnd(CmsStartUp), 0);
+  EXPECT_EQ(Host().standardOutput, "0.0\n");
+  EXPECT_EQ(Host().standardError,
+            "translate:wrong\nPE Неверный формат вывода Отсутствует файл missing\n");
+}
+
+}  // namespace
