@@ -56,6 +56,13 @@ std::string StatusLine(int settled, const std::string& comment) {
   return statusTexts[settled] + (comment.empty() ? "" : " " + comment);
 }
 
+// The quotation marks of the comments above, as XML writes them.
+std::string QuotesEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) escaped += c == '"' ? std::string("&quot;") : std::string(1, c);
+  return escaped;
+}
+
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetRun(); }
@@ -91,7 +98,7 @@ TEST_F(ReportTest, TestlibFamilyEveryJudgement) {
       EXPECT_EQ(Host().standardOutput, "");
       EXPECT_EQ(Host().created["rep"],
                 form.xml ? "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
-                               outcomes[c.settled] + "\">" + comment + "</result>\n"
+                               outcomes[c.settled] + "\">" + QuotesEscaped(comment) + "</result>\n"
                          : comment);
       EXPECT_EQ(Host().console, "");
     }
