@@ -38,9 +38,6 @@ void TestlibStartUp(const Report& plainReport, const Report& xmlReport) {
 
 void KattisStartUp() {
   SelectReport(kattisReport);
-  // Taken before any file is opened, which could otherwise take the place of
-  // a standard input the process was started without.
-  const host::FileHandle contestantOutput = host::StandardInput();
   const CommandLine line = TakeCommandLine(3, static_cast<std::size_t>(-1), KattisUsage);
   RefuseCutNames(line, 3, 3);
   const ShortString directory = line.Argument(3);
@@ -50,6 +47,9 @@ void KattisStartUp() {
   }
   resultFileName = directory;
   resultFileName.Append(judgeMessageFile);
+  // Taken before any file is opened, which could otherwise take the place of
+  // a standard input the process was started without.
+  const host::FileHandle contestantOutput = host::StandardInput();
   inputReader.Open(line.Argument(1), roleInput);
   outputReader.OpenStream(contestantOutput, roleOutput);
   answerReader.Open(line.Argument(2), roleAnswer);
