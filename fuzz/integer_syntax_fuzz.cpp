@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "fuzz/finding.h"
 #include "fuzz/reference.h"
 #include "tests/support/cp866_text.h"

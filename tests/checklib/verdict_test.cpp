@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "tests/support/fake_host.h"
 
 namespace {

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checklib/file_reader.h"
-#include "checklib/verdict.h"
+#include "checklib/run.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/glyphs.h"
@@ -39,11 +38,7 @@ FakeHost& Host() { return fakeHost; }
 void ResetRun() {
   fakeHost = FakeHost();
   openFiles.clear();
-  resultFileName.Clear();
-  allowReadPastEnd = false;
-  inputReader = FileReader();
-  outputReader = FileReader();
-  answerReader = FileReader();
+  ResetRunState();
 }
 
 int RunToEnd(const std::function<void()>& body) {
