@@ -35,6 +35,22 @@
 //   main without any work; state of its own, if any, belongs in
 //   zero-initialised storage of its file, set by its start-up.
 //
+// A report that tells only by its exit code, and its program:
+//
+//   Delivery DeliverByExitCode(const Judgement& given, const ShortString&) {
+//     const Judgement judgement = WithValidVerdict(given);
+//     const bool failed = judgement.verdict == verdictFail;
+//     return Delivery{failed ? std::uint8_t{3} : std::uint8_t{judgement.verdict != 0}, failed};
+//   }
+//   constexpr Report exitCodeReport{DeliverByExitCode};
+//
+//   int main(int argc, char** argv) {
+//     host::ProcessStart(argc, argv);
+//     SelectReport(exitCodeReport);  // before StartUp, which may end the run
+//     StartUp();
+//     RunChecker();
+//   }
+//
 // A report is a record of one function pointer rather than a class with a
 // virtual operation: the library's objects are plain records, and selecting
 // a report is storing one pointer.
