@@ -52,12 +52,6 @@ int DigitValue(unsigned char c, bool hexadecimal) {
 
 }  // namespace
 
-bool allowReadPastEnd = false;
-
-FileReader inputReader;
-FileReader outputReader;
-FileReader answerReader;
-
 bool ParseInteger(const ShortString& token, std::int32_t& value) {
   return ParseInteger(token.View(), value);
 }

@@ -18,7 +18,8 @@
 
 enum ReaderRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
 
-// While false, asking a reader for a character at its end ends the run.
+// While false, asking a reader for a character at its end ends the run. Part
+// of the run's state (checklib/run.h), false at start.
 extern bool allowReadPastEnd;
 
 class FileReader {
@@ -208,7 +209,3 @@ std::int32_t FileSizeOf(const ShortString& fileName);
 // follow the integer syntax exactly.
 bool ParseInteger(const ShortString& token, std::int32_t& value);
 bool ParseInteger(std::string_view token, std::int32_t& value);
-
-extern FileReader inputReader;
-extern FileReader outputReader;
-extern FileReader answerReader;

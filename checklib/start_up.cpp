@@ -1,7 +1,7 @@
 // checklib/start_up.cpp: from the command line to three open readers.
 #include "checklib/start_up.h"
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "host/process.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checklib/run.h"
 #include "tests/support/fake_host.h"
 
 namespace {

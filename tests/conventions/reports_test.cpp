@@ -100,7 +100,7 @@ TEST_F(ReportTest, TestlibFamilyEveryJudgement) {
                 form.xml ? "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
                                outcomes[c.settled] + "\">" + QuotesEscaped(comment) + "</result>\n"
                          : comment);
-      EXPECT_EQ(Host().console, "");
+      EXPECT_TRUE(Host().console.empty());
     }
   }
 }
@@ -172,7 +172,7 @@ TEST_F(ReportTest, KattisEveryJudgement) {
     EXPECT_EQ(Host().created.size(), 1u);
     EXPECT_EQ(Host().standardError, c.settled == 5 ? message : "");
     EXPECT_EQ(Host().standardOutput, "");
-    EXPECT_EQ(Host().console, "");
+    EXPECT_TRUE(Host().console.empty());
   }
 }
 
