@@ -83,7 +83,18 @@ int RunQuietly(const std::vector<std::string>& argv, const RunAs& user = {}) {
 // the runs, and a first quiet run starts Wine's own services under it. Each
 // test run then takes milliseconds, and none of them starts a server or a
 // service that would inherit its standard error and hold it open.
+// Wine keeps its server's socket in a directory it makes under TMPDIR and
+// never removes. TMPDIR is one of these tests' own, removed at their end; the
+// temporary directories of the tests are made in it too.
+std::string wineTemporary;
+
 std::string PrepareWine() {
+  std::string pattern = (fs::temp_directory_path() / "checker-wine-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return "no temporary directory for Wine";
+  wineTemporary = pattern;
+  // Others may pass through it to a test's directory (the runs as nobody).
+  chmod(wineTemporary.c_str(), 0755);
+  setenv("TMPDIR", wineTemporary.c_str(), 1);
   setenv("WINEPREFIX", prefix.c_str(), 1);
   setenv("WINEDEBUG", "-all", 1);
   // No Mono or Gecko installers, no windows: nothing here needs them.
@@ -130,6 +141,13 @@ class WineEnvironment : public ::testing::Environment {
       GTEST_FAIL() << "Wine tests cannot run: " << Unavailable();
     }
     GTEST_SKIP() << "Wine tests skipped: " << Unavailable();
+  }
+  void TearDown() override {
+    if (wineTemporary.empty()) return;
+    // The server's directory goes with it; the prefix stays in the build.
+    RunQuietly({wineServer, "-k"});
+    std::error_code ignored;
+    fs::remove_all(wineTemporary, ignored);
   }
 };
 
