@@ -50,7 +50,9 @@ ShortString UsageText(std::string_view programPath) {
 
 void StartUp() {
   const CommandLine line = CutCommandLine(host::CommandLineText());
-  if (line.count != 3 && line.count != 4) {
+  // A name with a blank or a quotation mark in it would be cut apart, and a
+  // later name could take the result file's place: refused as a wrong count.
+  if ((line.count != 3 && line.count != 4) || host::CommandLineAmbiguous()) {
     Finish(verdictFail, UsageText(host::ProgramPath()));
   }
   // A name cut to 255 bytes names another file: judging that one, or writing
