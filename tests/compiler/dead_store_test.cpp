@@ -51,7 +51,10 @@ int main() {
   int calls = 0;
   const bool shortStringWhole = CopyShortString(calls);
   const bool loopTextWhole = CopyLoopText(calls);
-  const bool whole = Report("ShortString", shortStringWhole, shortStringTarget.View()) &
-                     Report("loop in the constructor", loopTextWhole, loopTextTarget.View());
+  // Both are reported, whichever fails.
+  const bool shortStringShown = Report("ShortString", shortStringWhole, shortStringTarget.View());
+  const bool loopTextShown =
+      Report("loop in the constructor", loopTextWhole, loopTextTarget.View());
+  const bool whole = shortStringShown && loopTextShown;
   return whole && calls == 4 ? 0 : 1;
 }
