@@ -84,8 +84,8 @@ bool ParseInteger(std::string_view token, std::int32_t& value) {
   return true;
 }
 
-std::int32_t FileSizeOf(const ShortString& fileName) {
-  const std::int64_t length = host::SizeWithReadWriteOpen(fileName.CString());
+std::int32_t FileSizeOf(host::FileHandle file, const ShortString& fileName) {
+  const std::int64_t length = host::SizeOfOpenFile(file);
   if (length < 0) Finish(verdictFail, textOpenError + fileName);
   return static_cast<std::int32_t>(length);
 }
@@ -105,7 +105,7 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
     return;
   }
   opened = true;
-  size = FileSizeOf(name);
+  size = FileSizeOf(file, name);
   BeginReading();
 }
 

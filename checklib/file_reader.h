@@ -201,9 +201,10 @@ class FileReader {
   char buffer[bufferSize] = {};
 };
 
-// The named file's length in bytes, through a second open with read and write
-// access. When that open fails the run ends as a checker failure.
-std::int32_t FileSizeOf(const ShortString& fileName);
+// The length in bytes of the file open for reading under that name, asked of
+// its handle: reading is the only access ever needed. When the system cannot
+// tell, the run ends as a checker failure naming the file.
+std::int32_t FileSizeOf(host::FileHandle file, const ShortString& fileName);
 
 // The parsed value of an integer token, or false when the token does not
 // follow the integer syntax exactly.

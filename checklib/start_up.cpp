@@ -82,7 +82,11 @@ ShortString NoResultFileText(const ShortString& name) { return textNoResultFile 
 
 CommandLine TakeCommandLine(std::size_t fewest, std::size_t most, ShortString (*usage)()) {
   const CommandLine line = CutCommandLine(host::CommandLineText());
-  if (line.count < fewest || line.count > most) Finish(verdictFail, usage());
+  // A name with a blank or a quotation mark in it would be cut apart, and a
+  // later name could take another's place: refused as a wrong count.
+  if (line.count < fewest || line.count > most || host::CommandLineAmbiguous()) {
+    Finish(verdictFail, usage());
+  }
   return line;
 }
 

@@ -45,8 +45,9 @@ ShortString NoResultFileText(const ShortString& name);
 
 // The start-up steps that every program shares, in the order they run.
 //
-// The run's command line. Any other count than fewest to most arguments ends
-// the run as a checker failure with the text that usage makes, before
+// The run's command line. Any other count than fewest to most arguments, or
+// a command line that the host says cannot be cut back into the names given,
+// ends the run as a checker failure with the text that usage makes, before
 // anything is recorded or opened.
 CommandLine TakeCommandLine(std::size_t fewest, std::size_t most, ShortString (*usage)());
 // A name cut to 255 bytes names another file: judging that one, or writing
@@ -56,7 +57,8 @@ CommandLine TakeCommandLine(std::size_t fewest, std::size_t most, ShortString (*
 // resultFile (0: none) the result file's failure.
 void RefuseCutNames(const CommandLine& line, std::size_t last, std::size_t resultFile);
 
-// Refuses a command line of other than three or four arguments with the usage
+// Refuses a command line of other than three or four arguments, or one that
+// the host says cannot be cut back into the names given, with the usage
 // text as a checker failure, and a file name longer than 255 bytes as a file
 // that cannot be opened or created; records the result file name; opens the
 // input, output and answer readers in that order. Returns only when all went

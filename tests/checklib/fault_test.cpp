@@ -136,7 +136,7 @@ TEST(ReadFault, InTheAnswerOnlyAtItsFirstByte) {
   }
 }
 
-TEST(SizeOpenFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
+TEST(SizeQueryFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
   struct Case {
     const char* file;
     std::vector<std::string> opened;
@@ -150,7 +150,7 @@ TEST(SizeOpenFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
     for (const bool resultFile : {false, true}) {
       SCOPED_TRACE(std::string(c.file) + (resultFile ? " result file" : " console"));
       const Outcome outcome = WholeRun({triangle, "YES\n", ""}, resultFile, [&](FakeHost& host) {
-        host.files[c.file].failSecondOpen = true;
+        host.files[c.file].failSizeQuery = true;
       });
       ExpectFailure(outcome, std::string("Ошибка открытия файла ") + c.file);
       EXPECT_EQ(Host().readersOpened, c.opened);

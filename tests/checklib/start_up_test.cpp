@@ -123,6 +123,27 @@ TEST_F(StartUpTest, WrongArgumentCountShowsTheUsageText) {
   }
 }
 
+TEST_F(StartUpTest, AmbiguousCommandLineShowsTheUsageTextFirst) {
+  // Whatever the text and its count, and before a name is found too long.
+  const std::string longName(300, 'n');
+  for (const std::string& line :
+       {std::string("in out ans"), std::string("in out ans res"), "in out ans " + longName,
+        longName + " out ans", std::string("in \"my out\" ans")}) {
+    SCOPED_TRACE(line);
+    ResetRun();
+    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+    for (const char* file : {"in", "out", "ans"}) Host().AddFile(file, "1");
+    Host().commandLine = line;
+    Host().commandLineAmbiguous = true;
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.status, "ОШИБКА");
+    EXPECT_EQ(outcome.comment, usageHeader + "CHECK.EXE" + argumentList);
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+  }
+}
+
 TEST_F(StartUpTest, ThreeArgumentsMeanConsoleModeAndFourAResultFile) {
   Host().commandLine = "in out ans";
   StartUp();

@@ -47,26 +47,31 @@ ConventionRow TestlibRow(const std::string& name, TestlibFamily family, ReportFi
               call.after["report.txt"] = report == ReportFile::xml ? TestlibXml(c) : CommentText(c);
             }
             if (report == ReportFile::xml) call.args.push_back("-appes");
-            return std::optional<ConventionCall>(call);
+            return call;
           }};
 }
 
 ConventionRow KattisRow(const std::string& name, StandardInput::Kind kind) {
-  return {name, Program::kattis, [=](const VerdictCase& c) -> std::optional<ConventionCall> {
-            if (!c.output) return std::nullopt;
+  return {name, Program::kattis, [=](const VerdictCase& c) {
             ConventionCall call;
             // Judges pass arguments of their own; they change nothing.
             call.args = {"in.txt", "ans.txt", "feedback"};
             if (kind == StandardInput::Kind::pipe) call.args.push_back("case_sensitive");
-            call.input.kind = kind;
-            call.input.path = "out.txt";
-            call.input.bytes = *c.output;
             call.directories = {"feedback"};
             call.before["feedback/judgemessage.txt"] = earlier;
-            call.exitCode = c.verdict == 0 ? 42 : c.verdict == 5 ? 1 : 43;
-            const std::string message = StatusLine(c) + "\n";
+            // Standard input is never a missing file: where the case has no
+            // output, it is closed, and its first read fails.
+            const int verdict = c.output ? c.verdict : 5;
+            const std::string message =
+                (c.output ? StatusLine(c) : "ОШИБКА Ошибка чтения файла") + "\n";
+            if (c.output) {
+              call.input.kind = kind;
+              call.input.path = "out.txt";
+              call.input.bytes = *c.output;
+            }
+            call.exitCode = verdict == 0 ? 42 : verdict == 5 ? 1 : 43;
             call.after["feedback/judgemessage.txt"] = message;
-            if (c.verdict == 5) call.stdErr = message;
+            if (verdict == 5) call.stdErr = message;
             return call;
           }};
 }
@@ -88,7 +93,7 @@ ConventionRow CmsRow() {
               call.stdOut = "0.0\n";
               call.stdErr = "translate:wrong\n" + StatusLine(c) + "\n";
             }
-            return std::optional<ConventionCall>(call);
+            return call;
           }};
 }
 
@@ -159,21 +164,20 @@ std::map<std::string, std::string> FilesUnder(const std::string& directory) {
 }
 
 void ExpectConventionCase(const ConventionRow& row, const VerdictCase& c, const ProgramRun& run) {
-  const std::optional<ConventionCall> call = row.plan(c);
-  if (!call) GTEST_SKIP() << row.name << " cannot take " << c.name;
+  const ConventionCall call = row.plan(c);
   const CaseFiles files(c);
-  for (const std::string& directory : call->directories) {
+  for (const std::string& directory : call.directories) {
     std::filesystem::create_directory(files.dir.File(directory));
   }
-  for (const auto& [name, bytes] : call->before) files.dir.Write(name, bytes);
+  for (const auto& [name, bytes] : call.before) files.dir.Write(name, bytes);
   std::map<std::string, std::string> expected = FilesUnder(files.dir.Path());
-  for (const auto& [name, bytes] : call->after) expected[name] = bytes;
+  for (const auto& [name, bytes] : call.after) expected[name] = bytes;
 
-  StandardInput input = call->input;
+  StandardInput input = call.input;
   if (input.kind == StandardInput::Kind::file) input.path = files.dir.File(input.path);
-  const RunResult result = run(row.program, call->args, files.dir.Path(), input);
-  EXPECT_EQ(result.exitCode, call->exitCode);
-  EXPECT_EQ(result.stdOut, call->stdOut);
-  EXPECT_EQ(result.stdErr, call->stdErr);
+  const RunResult result = run(row.program, call.args, files.dir.Path(), input);
+  EXPECT_EQ(result.exitCode, call.exitCode);
+  EXPECT_EQ(result.stdOut, call.stdOut);
+  EXPECT_EQ(result.stdErr, call.stdErr);
   EXPECT_EQ(FilesUnder(files.dir.Path()), expected);
 }

@@ -34,8 +34,7 @@ struct ConventionCall {
 struct ConventionRow {
   std::string name;
   Program program;
-  // None when the row cannot take the case: standard input is never missing.
-  std::function<std::optional<ConventionCall>(const VerdictCase&)> plan;
+  std::function<ConventionCall(const VerdictCase&)> plan;
 };
 
 inline void PrintTo(const ConventionRow& row, std::ostream* out) { *out << row.name; }

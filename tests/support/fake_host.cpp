@@ -168,10 +168,10 @@ void CloseReading(FileHandle file) {
   fakeHost.readersClosed.push_back(open.name);
 }
 
-std::int64_t SizeWithReadWriteOpen(const char* name) {
-  const auto found = fakeHost.files.find(name);
-  if (found == fakeHost.files.end() || found->second.failSecondOpen) return -1;
-  return static_cast<std::int64_t>(found->second.bytes.size());
+std::int64_t SizeOfOpenFile(FileHandle file) {
+  const FakeFile& fake = fakeHost.files.at(FileOf(file).name);
+  if (fake.failSizeQuery) return -1;
+  return static_cast<std::int64_t>(fake.bytes.size());
 }
 
 FileHandle CreateForWriting(const char* name) {
@@ -216,6 +216,8 @@ FileHandle StandardInput() {
 void ProcessStart(int, char**) {}
 
 std::string_view CommandLineText() { return fakeHost.commandLine; }
+
+bool CommandLineAmbiguous() { return fakeHost.commandLineAmbiguous; }
 
 std::string_view ProgramPath() { return fakeHost.programPath; }
 

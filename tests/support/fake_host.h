@@ -22,7 +22,7 @@ struct FakeFile {
   std::size_t failReadAt = npos;  // a read that would deliver this offset fails
   std::size_t chunk = 0;          // reads deliver at most this many bytes; 0 = all asked
   bool directory = false;         // cannot be opened for reading
-  bool failSecondOpen = false;    // the read-and-write open for the size fails
+  bool failSizeQuery = false;     // asking the open file's size fails
 };
 
 struct ResultFaults {
@@ -67,6 +67,7 @@ struct FakeHost {
   std::map<std::string, FakeFile> files;
   std::map<std::string, ResultFaults> resultFaults;
   std::string commandLine;
+  bool commandLineAmbiguous = false;  // what CommandLineAmbiguous answers
   std::string programPath;
 
   ConsoleEvents console;
