@@ -42,8 +42,8 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
   return static_cast<char>(settings) + c.bytes;
 }
 
-// whole_run_fuzz: two bytes of settings, then the test input, "@@", and the
-// contestant's output; without "@@" the output file is missing. Missing
+// whole_run_fuzz: three bytes of settings, then the test input, "@@", and
+// the contestant's output; without "@@" the output file is missing. Missing
 // settings bytes count as zero.
 //   byte 0, bit 0: result-file mode (a fourth argument)
 //           bits 1-2: reads of at most 1, 2 or 3 bytes (0: whole buffers)
@@ -53,6 +53,22 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
 //           bit 6: the answer file is missing
 //           bit 7: the answer file holds the contestant's output
 //   byte 1: the offset of the failing read
+//   byte 2, bits 0-2: the program's report and start-up (ReportKind); 7 is taken
+//           as 0
+// Under testlib and ejudge result-file mode names a report file, which the
+// XML forms always have; Kattis reads the output on standard input, where a
+// missing output is an empty one, and CMS takes no result file.
+enum class ReportKind : std::uint8_t {
+  classic,
+  testlib,
+  testlibXml,
+  ejudge,
+  ejudgeXml,
+  kattis,
+  cms,
+};
+inline constexpr unsigned reportCount = 7;
+
 struct WholeRunCase {
   bool resultFile = false;
   std::size_t chunk = 0;
@@ -62,6 +78,7 @@ struct WholeRunCase {
   bool answerMissing = false;
   bool answerIsOutput = false;
   std::size_t failAt = 0;
+  ReportKind report = ReportKind::classic;
   // The test input as given, even when the file is to be missing.
   std::string input;
   std::optional<std::string> output;
@@ -82,7 +99,9 @@ inline WholeRunCase ReadWholeRun(std::string_view data) {
   c.answerMissing = (settings & 64) != 0;
   c.answerIsOutput = (settings & 128) != 0;
   c.failAt = data.size() > 1 ? static_cast<std::uint8_t>(data[1]) : 0u;
-  const std::string_view rest = data.size() > 2 ? data.substr(2) : std::string_view();
+  const unsigned report = data.size() > 2 ? static_cast<std::uint8_t>(data[2]) & 7u : 0u;
+  c.report = static_cast<ReportKind>(report < reportCount ? report : 0u);
+  const std::string_view rest = data.size() > 3 ? data.substr(3) : std::string_view();
   const std::size_t split = rest.find(wholeRunSplit);
   c.input = std::string(rest.substr(0, split));
   if (split != std::string_view::npos) c.output = std::string(rest.substr(split + 2));
@@ -98,6 +117,7 @@ inline std::string WriteWholeRun(const WholeRunCase& c) {
   std::string data;
   data += static_cast<char>(settings);
   data += static_cast<char>(c.failAt & 0xFFu);
+  data += static_cast<char>(c.report);
   data += c.input;
   if (c.output) {
     data += wholeRunSplit;

@@ -4,7 +4,9 @@
 //   <seeds>/integer_syntax_fuzz/<example>-<file>-int  ReadInt on the input's reader
 //     for the example's input.txt and output.txt, whole buffers;
 //   <seeds>/whole_run_fuzz/<example>-00, -01           the example as a whole run,
-//     in console mode and in result-file mode.
+//     in console mode and in result-file mode, with the classic report;
+//   <seeds>/whole_run_fuzz/<example>-00-report<n>, ... the same with each other
+//     program's report and start-up.
 // Every seed is read back and must give the case it was written from.
 //
 //   make_seeds <examples directory> <seeds directory>
@@ -95,13 +97,18 @@ int main(int argc, char** argv) {
       if (!Seed(integers / (name + "-" + file + "-int"), c)) return 1;
       seeds += 2;
     }
-    for (const bool resultFile : {false, true}) {
-      fuzz_layout::WholeRunCase c;
-      c.resultFile = resultFile;
-      c.input = *input;
-      c.output = *output;
-      if (!Seed(wholeRuns / (name + (resultFile ? "-01" : "-00")), c)) return 1;
-      ++seeds;
+    for (unsigned report = 0; report < fuzz_layout::reportCount; ++report) {
+      for (const bool resultFile : {false, true}) {
+        fuzz_layout::WholeRunCase c;
+        c.resultFile = resultFile;
+        c.report = static_cast<fuzz_layout::ReportKind>(report);
+        c.input = *input;
+        c.output = *output;
+        const std::string suffix = std::string(resultFile ? "-01" : "-00") +
+                                   (report == 0 ? "" : "-report" + std::to_string(report));
+        if (!Seed(wholeRuns / (name + suffix), c)) return 1;
+        ++seeds;
+      }
     }
   }
   std::printf("make_seeds: %d seeds from %zu examples\n", seeds, folders.size());

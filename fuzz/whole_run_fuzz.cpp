@@ -1,14 +1,18 @@
 // fuzz/whole_run_fuzz.cpp: whole runs of the checker in this process, from
 // start-up to the end, on the fake host, with arbitrary test input and
-// contestant output. Every run must end once, in one verdict of the allowed
-// set, with a console comment line of at most 255 bytes or a result file of
-// exactly three CR LF lines, and with the verdict and comment that the
-// reference judge gives. A read failure injected into a file must either end
-// the run with the read error or change nothing at all.
+// contestant output, through the checker's own start-up and report or
+// through those of a program for another testing system. Every run must end
+// once, in one verdict of the allowed set, with a console comment line of at
+// most 255 bytes or a result file of exactly three CR LF lines (for the other
+// systems: their exit codes, one-line UTF-8 texts without a control byte,
+// escaped XML, no file but theirs), and with the verdict and comment that
+// the reference judge gives. A read failure injected into a file must either
+// end the run with the read error or change nothing at all.
 //
-// Input: the layout of fuzz/layout.h (ReadWholeRun): two bytes of settings
+// Input: the layout of fuzz/layout.h (ReadWholeRun): three bytes of settings
 // (result-file mode, read size, missing files, an injected read failure and
-// its offset), then the test input, "@@", and the contestant's output.
+// its offset, the program's report), then the test input, "@@", and the
+// contestant's output.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -19,6 +23,8 @@
 
 #include "checker/answer.h"
 #include "checklib/start_up.h"
+#include "conventions/start_ups.h"
+#include "conventions/testlib_report.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
 #include "fuzz/reference.h"
@@ -27,6 +33,7 @@
 
 namespace {
 
+using fuzz_layout::ReportKind;
 using fuzz_support::Finding;
 using fuzz_support::Require;
 using fuzz_support::RequireEqual;
@@ -34,6 +41,7 @@ using fuzz_support::RequireEqual;
 constexpr std::size_t never = FakeFile::npos;
 
 struct Run {
+  ReportKind report = ReportKind::classic;
   std::optional<std::string> input;
   std::optional<std::string> output;
   std::optional<std::string> answer;
@@ -53,7 +61,56 @@ struct Seen {
   std::map<std::string, std::string> created;
   std::vector<std::string> opened;
   std::vector<std::string> closed;
+  std::string standardOutput;
+  std::string standardError;
 };
+
+bool IsTestlibFamily(ReportKind report) {
+  return report == ReportKind::testlib || report == ReportKind::testlibXml ||
+         report == ReportKind::ejudge || report == ReportKind::ejudgeXml;
+}
+bool IsXml(ReportKind report) {
+  return report == ReportKind::testlibXml || report == ReportKind::ejudgeXml;
+}
+
+// The command line each program is given, with a report file under testlib
+// and ejudge in result-file mode (always in the XML forms).
+std::string CommandLineOf(const Run& run) {
+  switch (run.report) {
+    case ReportKind::classic:
+      return run.resultFile ? "in out ans res" : "in out ans";
+    case ReportKind::kattis:
+      return "in ans fb";
+    case ReportKind::cms:
+      return "in ans out";
+    default:
+      return IsXml(run.report) ? "in out ans res -appes"
+             : run.resultFile  ? "in out ans res"
+                               : "in out ans";
+  }
+}
+
+void StartUpOf(ReportKind report) {
+  switch (report) {
+    case ReportKind::classic:
+      StartUp();
+      return;
+    case ReportKind::testlib:
+    case ReportKind::testlibXml:
+      TestlibStartUp(testlibReport, testlibXmlReport);
+      return;
+    case ReportKind::ejudge:
+    case ReportKind::ejudgeXml:
+      TestlibStartUp(ejudgeReport, ejudgeXmlReport);
+      return;
+    case ReportKind::kattis:
+      KattisStartUp();
+      return;
+    case ReportKind::cms:
+      CmsStartUp();
+      return;
+  }
+}
 
 void AddFile(const std::string& name, const std::optional<std::string>& bytes, std::size_t chunk,
              std::size_t failAt) {
@@ -67,12 +124,13 @@ void AddFile(const std::string& name, const std::optional<std::string>& bytes, s
 Seen Perform(const Run& run) {
   ResetRun();
   AddFile("in", run.input, run.chunk, run.failInputAt);
-  AddFile("out", run.output, run.chunk, run.failOutputAt);
+  AddFile(run.report == ReportKind::kattis ? FakeHost::standardInput : "out", run.output, run.chunk,
+          run.failOutputAt);
   AddFile("ans", run.answer, run.chunk, never);
-  Host().commandLine = run.resultFile ? "in out ans res" : "in out ans";
+  Host().commandLine = CommandLineOf(run);
   Seen seen;
-  seen.exitCode = RunToEnd([] {
-    StartUp();
+  seen.exitCode = RunToEnd([&run] {
+    StartUpOf(run.report);
     RunChecker();
   });
   const FakeHost& host = Host();
@@ -83,6 +141,8 @@ Seen Perform(const Run& run) {
   seen.created = host.created;
   seen.opened = host.readersOpened;
   seen.closed = host.readersClosed;
+  seen.standardOutput = host.standardOutput;
+  seen.standardError = host.standardError;
   return seen;
 }
 
@@ -200,6 +260,212 @@ void CheckFault(const Run& run, const Seen& clean, const Seen& faulted) {
             Describe(faulted.console));
 }
 
+// What a program for another testing system must leave for a judgement: its
+// exit code, both streams and its files.
+struct Expected {
+  int exitCode = -1;
+  std::string standardOutput;
+  std::string standardError;
+  std::map<std::string, std::string> created;
+};
+
+std::string XmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
+  const int v = ending.verdict;
+  const int index = v == 5 ? 3 : v;
+  const std::string comment = Glyphs(ending.comment);
+  const std::string spacedComment = comment.empty() ? "" : " " + comment;
+  const std::string statusLine = Glyphs(StatusText(v)) + spacedComment;
+  Expected expected;
+  if (IsTestlibFamily(run.report)) {
+    static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
+    static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
+                                           "fail"};
+    const bool ejudge = run.report == ReportKind::ejudge || run.report == ReportKind::ejudgeXml;
+    static const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
+    expected.exitCode = codes[ejudge][index];
+    expected.standardError = words[index] + spacedComment + "\n";
+    if (IsXml(run.report)) {
+      expected.created["res"] = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
+                                outcomes[index] + "\">" + XmlEscaped(comment) + "</result>\n";
+    } else if (run.resultFile) {
+      expected.created["res"] = comment;
+    }
+  } else if (run.report == ReportKind::kattis) {
+    expected.exitCode = v == 0 ? 42 : v == 5 ? 1 : 43;
+    expected.created["fb/judgemessage.txt"] = statusLine + "\n";
+    if (v == 5) expected.standardError = statusLine + "\n";
+  } else {
+    expected.exitCode = v == 5 ? 1 : 0;
+    expected.standardOutput = v == 0 ? "1.0\n" : v == 5 ? "" : "0.0\n";
+    expected.standardError = v == 0   ? "translate:success\n"
+                             : v == 5 ? statusLine + "\n"
+                                      : "translate:wrong\n" + statusLine + "\n";
+  }
+  return expected;
+}
+
+bool Matches(const Expected& expected, const Seen& seen) {
+  return seen.exitCode == expected.exitCode && seen.standardOutput == expected.standardOutput &&
+         seen.standardError == expected.standardError && seen.created == expected.created;
+}
+
+std::string Described(const Seen& seen) {
+  std::string text = "exit " + std::to_string(seen.exitCode) + " out[" + seen.standardOutput +
+                     "] err[" + seen.standardError + "]";
+  for (const auto& [name, bytes] : seen.created) text += " " + name + "[" + bytes + "]";
+  return text;
+}
+
+std::string Described(const Expected& expected) {
+  Seen seen;
+  seen.exitCode = expected.exitCode;
+  seen.standardOutput = expected.standardOutput;
+  seen.standardError = expected.standardError;
+  seen.created = expected.created;
+  return Described(seen);
+}
+
+// UTF-8 text of glyphs: no control byte but the line ends the convention
+// writes, no DEL, no escape character.
+void RequireNoControlBytes(const std::string& text, const char* what) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    Require((b >= 32 && b != 0x7F) || b == '\n', what);
+  }
+}
+
+// The XML report: the one line, and markup only where the report puts it.
+void RequireXmlShape(const std::string& file) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"";
+  Require(file.starts_with(head) && file.ends_with("</result>\n"), "XML report's frame");
+  const std::size_t open = file.find("\">", head.size());
+  Require(open != std::string::npos, "XML outcome closed");
+  const std::string content =
+      file.substr(open + 2, file.size() - (open + 2) - std::string("</result>\n").size());
+  Require(content.find_first_of("<>\"") == std::string::npos, "no raw markup in the comment");
+  for (std::size_t at = content.find('&'); at != std::string::npos;
+       at = content.find('&', at + 1)) {
+    const std::string_view rest = std::string_view(content).substr(at);
+    Require(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
+                rest.starts_with("&quot;"),
+            "every & begins an entity");
+  }
+}
+
+// What every run of another system's program must look like, whatever its
+// input.
+void CheckOtherShape(const Run& run, const Seen& seen) {
+  RequireEqual(1, seen.ends, "the run ends exactly once");
+  RequireEqual(ConsoleEvents{RestoreEvent()}, seen.console, "nothing on the console");
+  RequireEqual(0, seen.beeps, "no beep");
+  const int v = seen.exitCode;
+  const bool ejudge = run.report == ReportKind::ejudge || run.report == ReportKind::ejudgeXml;
+  const int failure = IsTestlibFamily(run.report) ? (ejudge ? 6 : 3) : 1;
+  if (IsTestlibFamily(run.report)) {
+    Require(ejudge ? (v == 0 || v == 5 || v == 4 || v == 6) : (v >= 0 && v <= 3),
+            "exit code allowed");
+  } else if (run.report == ReportKind::kattis) {
+    Require(v == 42 || v == 43 || v == 1, "exit code allowed");
+  } else {
+    Require(v == 0 || v == 1, "exit code allowed");
+  }
+  if (v == failure) {
+    RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
+  } else {
+    // In the readers' order, input, output, answer: checker-kattis takes its
+    // standard input before it opens the input.
+    std::vector<std::string> inOrder;
+    for (const std::string name : {"in", "out", FakeHost::standardInput, "ans"}) {
+      for (const std::string& opened : seen.opened) {
+        if (opened == name) inOrder.push_back(name);
+      }
+    }
+    Require(seen.opened.size() == inOrder.size() && seen.closed == inOrder,
+            "every opened reader closed, in order");
+  }
+  RequireNoControlBytes(seen.standardOutput, "no control byte on standard output");
+  RequireNoControlBytes(seen.standardError, "no control byte on standard error");
+  for (const auto& [name, bytes] : seen.created)
+    RequireNoControlBytes(bytes, "no control byte in a file");
+
+  if (IsTestlibFamily(run.report)) {
+    RequireEqual("", seen.standardOutput, "standard output empty");
+    Require(seen.standardError.ends_with("\n") &&
+                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+            "one line on standard error");
+    const bool named = run.resultFile || IsXml(run.report);
+    Require(seen.created.size() == (named ? 1u : 0u) && (!named || seen.created.count("res") == 1),
+            "the report file alone, when named");
+    if (named) {
+      const std::string& file = seen.created.at("res");
+      if (IsXml(run.report)) {
+        RequireXmlShape(file);
+      } else {
+        Require(file.find('\n') == std::string::npos, "the report file has no line end");
+      }
+    }
+  } else if (run.report == ReportKind::kattis) {
+    RequireEqual("", seen.standardOutput, "standard output empty");
+    Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,
+            "the judgement message alone");
+    const std::string& message = seen.created.at("fb/judgemessage.txt");
+    Require(message.ends_with("\n") && message.find('\n') + 1 == message.size(),
+            "the judgement message is one line");
+    RequireEqual(v == failure ? message : "", seen.standardError,
+                 "standard error only for a failure, with the message");
+  } else {
+    Require(seen.created.empty(), "no file");
+    Require(seen.standardOutput == (v == failure ? "" : seen.standardOutput) &&
+                (seen.standardOutput == "1.0\n" || seen.standardOutput == "0.0\n" ||
+                 (v == failure && seen.standardOutput.empty())),
+            "the score on standard output");
+  }
+}
+
+void CheckOtherJudgement(const Run& run, const Seen& seen) {
+  const Expected expected = ExpectedOf(run, reference::Judge(run.input, run.output));
+  if (!Matches(expected, seen)) Finding("report", Described(expected), Described(seen));
+}
+
+void CheckOtherFault(const Run& run, const Seen& clean, const Seen& faulted) {
+  const bool unchanged = faulted.exitCode == clean.exitCode &&
+                         faulted.standardOutput == clean.standardOutput &&
+                         faulted.standardError == clean.standardError &&
+                         faulted.created == clean.created && faulted.closed == clean.closed;
+  if (unchanged) return;
+  const auto readError = [&run](const std::string& suffix) {
+    return ExpectedOf(run, reference::Ending{5, reference::ReadError() + suffix, false});
+  };
+  const bool reported = faulted.closed.empty() &&
+                        ((run.failOutputAt != never && Matches(readError(""), faulted)) ||
+                         (run.failInputAt != never && Matches(readError(" (in)"), faulted)));
+  if (!reported)
+    Finding("a read failure is reported or changes nothing", Described(clean), Described(faulted));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -212,23 +478,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz_layout::ReadWholeRun(std::string_view(reinterpret_cast<const char*>(data), size));
 
   Run run;
+  run.report = c.report;
   if (!c.inputMissing) run.input = c.input;
   run.output = c.output;
+  // Standard input is never missing: no output is an empty one.
+  if (run.report == ReportKind::kattis) run.output = c.output.value_or("");
   if (!c.answerMissing) run.answer = c.answerIsOutput ? run.output.value_or("") : "";
   run.resultFile = c.resultFile;
   run.chunk = c.chunk;
 
+  const bool classic = run.report == ReportKind::classic;
   const Seen clean = Perform(run);
-  CheckShape(run, clean);
-  CheckJudgement(run, clean);
+  if (classic) {
+    CheckShape(run, clean);
+    CheckJudgement(run, clean);
+  } else {
+    CheckOtherShape(run, clean);
+    CheckOtherJudgement(run, clean);
+  }
 
   if (c.failOutput || c.failInput) {
     Run faulty = run;
     if (c.failOutput) faulty.failOutputAt = c.failAt;
     if (c.failInput) faulty.failInputAt = c.failAt;
     const Seen faulted = Perform(faulty);
-    CheckShape(faulty, faulted);
-    CheckFault(faulty, clean, faulted);
+    if (classic) {
+      CheckShape(faulty, faulted);
+      CheckFault(faulty, clean, faulted);
+    } else {
+      CheckOtherShape(faulty, faulted);
+      CheckOtherFault(faulty, clean, faulted);
+    }
   }
   return 0;
 }
