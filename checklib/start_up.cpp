@@ -2,6 +2,7 @@
 #include "checklib/start_up.h"
 
 #include "checklib/file_reader.h"
+#include "checklib/message.h"
 #include "checklib/verdict.h"
 #include "host/process.h"
 
@@ -11,8 +12,6 @@ constexpr ShortString textUsageHeader =
     Cp866("Тестирующая программа должна вызываться со следующими параметрами:\r\n");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
-constexpr ShortString textOpenError = Cp866("Ошибка открытия файла ");
-constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 
 }  // namespace
 

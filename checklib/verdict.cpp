@@ -3,6 +3,7 @@
 #include "checklib/verdict.h"
 
 #include "checklib/file_reader.h"
+#include "checklib/message.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/process.h"
@@ -12,15 +13,17 @@ ShortString resultFileName;
 
 namespace {
 
+// "ok" and "PC" read the same in both languages.
 constexpr ShortString textOk = Cp866("ok");
-constexpr ShortString textPresentation = Cp866("PE Неверный формат вывода");
-constexpr ShortString textWrongAnswer = Cp866("WA Неверный ответ");
-constexpr ShortString textFailure = Cp866("ОШИБКА");
+constexpr Message textPresentation{Cp866("PE Неверный формат вывода"), "PE Presentation error"};
+constexpr Message textWrongAnswer{Cp866("WA Неверный ответ"), "WA Wrong answer"};
+constexpr Message textFailure{Cp866("ОШИБКА"), "FAIL"};
 constexpr ShortString textPartialPrefix = Cp866("PC");
-constexpr ShortString textPartialSuffix = Cp866(" Частично верный ответ");
-constexpr ShortString textExtraOutput = Cp866("Лишняя информация в выходном файле");
-constexpr ShortString textBadVerdict = Cp866("Неверный код результата проверки");
-constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
+constexpr Message textPartialSuffix{Cp866(" Частично верный ответ"), " Partially correct answer"};
+constexpr Message textExtraOutput{Cp866("Лишняя информация в выходном файле"),
+                                  "Extra information in the output file"};
+constexpr Message textBadVerdict{Cp866("Неверный код результата проверки"),
+                                 "Invalid check result code"};
 constexpr ShortString textNumberLine = Cp866(".Result Number = ");
 constexpr ShortString textDescriptionLine = Cp866(".Result Description = ");
 constexpr ShortString textCommentLine = Cp866(".Check Comments = ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checklib/file_reader.h"
+#include "checklib/message.h"
 #include "checklib/verdict.h"
 #include "host/console.h"
 #include "host/files.h"
@@ -41,6 +42,7 @@ void ResetRun() {
   openFiles.clear();
   resultFileName.Clear();
   allowReadPastEnd = false;
+  UseLanguage(languageRussian);
   inputReader = FileReader();
   outputReader = FileReader();
   answerReader = FileReader();
