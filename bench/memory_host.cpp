@@ -52,9 +52,8 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
 
 void CloseReading(FileHandle) {}
 
-std::int64_t SizeWithReadWriteOpen(const char* name) {
-  const auto found = files.find(name);
-  return found == files.end() ? -1 : static_cast<std::int64_t>(found->second.size());
+std::int64_t SizeOfOpenFile(FileHandle file) {
+  return static_cast<std::int64_t>(openFiles[static_cast<std::size_t>(file)].bytes->size());
 }
 
 FileHandle CreateForWriting(const char*) { return noFile; }
@@ -63,6 +62,7 @@ bool CloseWritten(FileHandle) { return false; }
 
 void ProcessStart(int, char**) {}
 std::string_view CommandLineText() { return {}; }
+bool CommandLineAmbiguous() { return false; }
 std::string_view ProgramPath() { return {}; }
 
 void EndProcess(int exitCode) {

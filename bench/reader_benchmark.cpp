@@ -7,7 +7,7 @@
 
 #include "bench/memory_host.h"
 #include "checklib/blank_run.h"
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #if CHECKER_BLANK_RUN_X86
 #include "checklib/blank_run_x86.h"
 #endif

@@ -2,8 +2,8 @@
 #include "checker/answer.h"
 
 #include "checker/graph.h"
-#include "checklib/file_reader.h"
 #include "checklib/message.h"
+#include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "numfmt/int_to_text.h"
 

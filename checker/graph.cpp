@@ -1,8 +1,8 @@
 // checker/graph.cpp
 #include "checker/graph.h"
 
-#include "checklib/file_reader.h"
 #include "checklib/message.h"
+#include "checklib/run.h"
 #include "numfmt/int_to_text.h"
 
 std::uint16_t vertexCount;

@@ -58,12 +58,6 @@ int DigitValue(unsigned char c, bool hexadecimal) {
 
 }  // namespace
 
-bool allowReadPastEnd = false;
-
-FileReader inputReader;
-FileReader outputReader;
-FileReader answerReader;
-
 bool ParseInteger(const ShortString& token, std::int32_t& value) {
   return ParseInteger(token.View(), value);
 }
@@ -96,8 +90,8 @@ bool ParseInteger(std::string_view token, std::int32_t& value) {
   return true;
 }
 
-std::int32_t FileSizeOf(const ShortString& fileName) {
-  const std::int64_t length = host::SizeWithReadWriteOpen(fileName.CString());
+std::int32_t FileSizeOf(host::FileHandle file, const ShortString& fileName) {
+  const std::int64_t length = host::SizeOfOpenFile(file);
   if (length < 0) Finish(verdictFail, textOpenError + fileName);
   return static_cast<std::int32_t>(length);
 }
@@ -117,7 +111,7 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
     return;
   }
   opened = true;
-  size = FileSizeOf(name);
+  size = FileSizeOf(file, name);
   // The contestant's output may have any size. Its buffer is claimed whole
   // here, so that a run takes the same memory whether the output fills the
   // buffer or not.

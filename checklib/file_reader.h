@@ -18,7 +18,8 @@
 
 enum ReaderRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
 
-// While false, asking a reader for a character at its end ends the run.
+// While false, asking a reader for a character at its end ends the run. Part
+// of the run's state (checklib/run.h), false at start.
 extern bool allowReadPastEnd;
 
 class FileReader {
@@ -190,15 +191,12 @@ class FileReader {
   char buffer[bufferSize] = {};
 };
 
-// The named file's length in bytes, through a second open with read and write
-// access. When that open fails the run ends as a checker failure.
-std::int32_t FileSizeOf(const ShortString& fileName);
+// The length in bytes of the file open for reading under that name, asked of
+// its handle: reading is the only access ever needed. When the system cannot
+// tell, the run ends as a checker failure naming the file.
+std::int32_t FileSizeOf(host::FileHandle file, const ShortString& fileName);
 
 // The parsed value of an integer token, or false when the token does not
 // follow the integer syntax exactly.
 bool ParseInteger(const ShortString& token, std::int32_t& value);
 bool ParseInteger(std::string_view token, std::int32_t& value);
-
-extern FileReader inputReader;
-extern FileReader outputReader;
-extern FileReader answerReader;

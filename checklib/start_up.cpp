@@ -1,8 +1,8 @@
 // checklib/start_up.cpp: from the command line to three open readers.
 #include "checklib/start_up.h"
 
-#include "checklib/file_reader.h"
 #include "checklib/message.h"
+#include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "host/process.h"
 
@@ -49,7 +49,9 @@ ShortString UsageText(std::string_view programPath) {
 
 void StartUp() {
   const CommandLine line = CutCommandLine(host::CommandLineText());
-  if (line.count != 3 && line.count != 4) {
+  // A name with a blank or a quotation mark in it would be cut apart, and a
+  // later name could take the result file's place: refused as a wrong count.
+  if ((line.count != 3 && line.count != 4) || host::CommandLineAmbiguous()) {
     Finish(verdictFail, UsageText(host::ProgramPath()));
   }
   // A name cut to 255 bytes names another file: judging that one, or writing

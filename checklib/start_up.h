@@ -27,7 +27,8 @@ CommandLine CutCommandLine(std::string_view text);
 // after its last backslash and the argument list, cut to 255 bytes.
 ShortString UsageText(std::string_view programPath);
 
-// Refuses a command line of other than three or four arguments with the usage
+// Refuses a command line of other than three or four arguments, or one that
+// the host says cannot be cut back into the names given, with the usage
 // text as a checker failure, and a file name longer than 255 bytes as a file
 // that cannot be opened or created; records the result file name; opens the
 // input, output and answer readers in that order. Returns only when all went

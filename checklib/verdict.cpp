@@ -1,15 +1,7 @@
-// checklib/verdict.cpp: the status shown or written for a verdict, and the
-// end of the run.
+// checklib/verdict.cpp: the texts a verdict is shown or written with.
 #include "checklib/verdict.h"
 
-#include "checklib/file_reader.h"
 #include "checklib/message.h"
-#include "host/console.h"
-#include "host/files.h"
-#include "host/process.h"
-#include "host/speaker.h"
-
-ShortString resultFileName;
 
 namespace {
 
@@ -20,23 +12,37 @@ constexpr Message textWrongAnswer{Cp866("WA Неверный ответ"), "WA W
 constexpr Message textFailure{Cp866("ОШИБКА"), "FAIL"};
 constexpr ShortString textPartialPrefix = Cp866("PC");
 constexpr Message textPartialSuffix{Cp866(" Частично верный ответ"), " Partially correct answer"};
-constexpr Message textExtraOutput{Cp866("Лишняя информация в выходном файле"),
-                                  "Extra information in the output file"};
 constexpr Message textBadVerdict{Cp866("Неверный код результата проверки"),
                                  "Invalid check result code"};
-constexpr ShortString textNumberLine = Cp866(".Result Number = ");
-constexpr ShortString textDescriptionLine = Cp866(".Result Description = ");
-constexpr ShortString textCommentLine = Cp866(".Check Comments = ");
-constexpr std::string_view lineEnd = "\r\n";
 
-// The three values one call of Finish owns.
-struct FinishState {
-  Verdict verdict;
-  ShortString comment;
-  ShortString description;
-};
+}  // namespace
 
-// Plain signed decimal, without spaces or leading zeros.
+Judgement WithValidVerdict(const Judgement& judgement) {
+  if (judgement.verdict != 3 && judgement.verdict != 4) return judgement;
+  return Judgement{verdictFail, textBadVerdict, false};
+}
+
+ShortString StatusText(Verdict verdict) {
+  switch (verdict) {
+    case verdictOk:
+      return textOk;
+    case verdictWrongAnswer:
+      return textWrongAnswer;
+    case verdictPresentationError:
+      return textPresentation;
+    case 3:
+    case 4:
+    case verdictFail:
+      return textFailure;
+    default: {
+      const int k = verdict - verdictPartial;
+      ShortString number;
+      if (k != 0) number = DecimalText(k);
+      return textPartialPrefix + number + textPartialSuffix;
+    }
+  }
+}
+
 ShortString DecimalText(int value) {
   char digits[12];
   std::size_t n = 0;
@@ -49,96 +55,4 @@ ShortString DecimalText(int value) {
   if (value < 0) text.Append('-');
   while (n > 0) text.Append(digits[--n]);
   return text;
-}
-
-void ShowStatus(FinishState& state, std::uint8_t colour, const ShortString& text) {
-  state.description = text;
-  if (!resultFileName.Empty()) return;
-  host::ConsoleSetColour(colour);
-  host::ConsoleWrite(text.View().data(), text.Length());
-}
-
-void EnterFailure(FinishState& state, const ShortString& message) {
-  resultFileName.Clear();
-  state.verdict = verdictFail;
-  state.comment = message;
-  ShowStatus(state, colourLightRed, textFailure);
-  host::SoundTone(100, 30);
-}
-
-void ShowVerdictStatus(FinishState& state) {
-  switch (state.verdict) {
-    case verdictOk:
-      if (outputReader.SeekEnd()) {
-        ShowStatus(state, colourLightGreen, textOk);
-      } else {
-        ShowStatus(state, colourLightCyan, textPresentation);
-        state.verdict = verdictPresentationError;
-        state.comment = textExtraOutput;
-      }
-      break;
-    case verdictWrongAnswer:
-      ShowStatus(state, colourLightRed, textWrongAnswer);
-      break;
-    case verdictPresentationError:
-      ShowStatus(state, colourLightRed, textPresentation);
-      break;
-    case 3:
-    case 4:
-      EnterFailure(state, textBadVerdict);
-      break;
-    case verdictFail:
-      EnterFailure(state, state.comment);
-      break;
-    default: {
-      const int k = state.verdict - verdictPartial;
-      ShortString number;
-      if (k != 0) number = DecimalText(k);
-      ShowStatus(state, colourYellow, textPartialPrefix + number + textPartialSuffix);
-    }
-  }
-}
-
-// The three lines, each ended by CR LF, with the comment whole.
-bool WriteResultFile(const FinishState& state) {
-  const host::FileHandle file = host::CreateForWriting(resultFileName.CString());
-  if (file == host::noFile) return false;
-  char text[3 * (32 + ShortString::capacity)];
-  std::size_t length = 0;
-  const auto put = [&](std::string_view part) {
-    for (char c : part) text[length++] = c;
-  };
-  put(textNumberLine.View());
-  put(DecimalText(state.verdict).View());
-  put(lineEnd);
-  put(textDescriptionLine.View());
-  put(state.description.View());
-  put(lineEnd);
-  put(textCommentLine.View());
-  put(state.comment.View());
-  put(lineEnd);
-  const bool written = host::WriteAll(file, text, length);
-  const bool closed = host::CloseWritten(file);
-  return written && closed;
-}
-
-}  // namespace
-
-void Finish(Verdict verdict, ShortString comment) {
-  FinishState state{verdict, comment, ShortString()};
-  ShowVerdictStatus(state);
-
-  if (!resultFileName.Empty() && !WriteResultFile(state)) {
-    EnterFailure(state, textNoResultFile + resultFileName);
-  }
-
-  if (resultFileName.Empty()) {
-    ShowStatus(state, colourLightGrey, Cp866(" ") + state.comment + ' ' + '\r' + '\n');
-  }
-
-  if (state.verdict == verdictFail) host::EndProcess(verdictFail);
-  inputReader.Close();
-  outputReader.Close();
-  answerReader.Close();
-  host::EndProcess(resultFileName.Empty() ? static_cast<std::uint8_t>(state.verdict) : 0);
 }

@@ -1,4 +1,6 @@
-// checklib/verdict.h: the verdict codes and Finish, the one way a run ends.
+// checklib/verdict.h: the verdict codes, Finish, the one way a run ends, and
+// what every report makes of a verdict: its status text and the rule for the
+// invalid codes.
 #pragma once
 
 #include <cstdint>
@@ -13,19 +15,34 @@ constexpr Verdict verdictPresentationError = 2;
 constexpr Verdict verdictFail = 5;
 constexpr Verdict verdictPartial = 6;
 
-// Console colour attributes of the PC text screen used for the status.
-constexpr std::uint8_t colourLightGrey = 7;
-constexpr std::uint8_t colourLightGreen = 10;
-constexpr std::uint8_t colourLightCyan = 11;
-constexpr std::uint8_t colourLightRed = 12;
-constexpr std::uint8_t colourYellow = 14;
-
-// Empty in console mode; the result file's name in result-file mode. Set by
-// StartUp, cleared for good when a checker failure is entered.
-extern ShortString resultFileName;
-
-// Reports the verdict with its comment on the console or in the result file,
-// closes the readers (not after a checker failure) and ends the process.
-// Verdict 0 first checks that the contestant's output holds nothing more;
-// verdicts 3 and 4 are invalid and become a checker failure.
+// Verdict 0 first checks that the contestant's output holds nothing more
+// (else the verdict becomes 2 with "Лишняя информация в выходном файле");
+// then the report in force delivers the verdict with its comment, the readers
+// are closed (not after a checker failure) and the process ends. Defined with
+// the run state (checklib/run.cpp).
 [[noreturn]] void Finish(Verdict verdict, ShortString comment);
+
+// What a run has decided, as Finish hands it to the report in force.
+struct Judgement {
+  // As the caller gave it, any value including the invalid 3 and 4; 2 when
+  // Finish found extra output after an accepted answer.
+  Verdict verdict = verdictOk;
+  ShortString comment;
+  // Verdict 0 became 2 because the contestant's output went on after the
+  // answer; the comment is then "Лишняя информация в выходном файле".
+  bool extraOutput = false;
+};
+
+// Verdicts 3 and 4 are invalid: they become a checker failure with
+// "Неверный код результата проверки", the caller's comment dropped. Every
+// other judgement is returned as it is.
+Judgement WithValidVerdict(const Judgement& judgement);
+
+// The status text of a verdict: "ok", "WA Неверный ответ",
+// "PE Неверный формат вывода" (also after extra output), "ОШИБКА" for 3, 4
+// and 5, and for every other value "PC" + k + " Частично верный ответ" with
+// k = verdict - 6, left out when 0.
+ShortString StatusText(Verdict verdict);
+
+// Plain signed decimal, without spaces or leading zeros.
+ShortString DecimalText(int value);

@@ -33,12 +33,23 @@ inline std::string Printable(const std::string& bytes) {
   std::abort();
 }
 
+// The fake host's misuse hook: misuse is a finding like any other.
+inline void AbortOnMisuse(const std::string& what) {
+  std::fprintf(stderr, "finding: test double misused: %s\n", what.c_str());
+  std::abort();
+}
+
 inline void Require(bool holds, const char* what) {
   if (!holds) Finding(what, "true", "false");
 }
 
 inline void RequireEqual(const std::string& expected, const std::string& actual, const char* what) {
   if (expected != actual) Finding(what, expected, actual);
+}
+
+inline void RequireEqual(const ConsoleEvents& expected, const ConsoleEvents& actual,
+                         const char* what) {
+  if (expected != actual) Finding(what, Describe(expected), Describe(actual));
 }
 
 inline void RequireEqual(long expected, long actual, const char* what) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "fuzz/finding.h"
 #include "fuzz/reference.h"
 #include "tests/support/cp866_text.h"
@@ -20,6 +20,11 @@
 
 using fuzz_support::Finding;
 using fuzz_support::RequireEqual;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetMisuseHook(fuzz_support::AbortOnMisuse);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -58,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string line = reference::Cut(" " + message + " \r\n");
   RequireEqual(onInput ? 5 : 2, exitCode, "exit code");
   RequireEqual(status + line, Host().consoleBytes, "console bytes");
-  RequireEqual(
-      "{12}" + Glyphs(status) + (onInput ? "{beep}" : "") + "{7}" + Glyphs(line) + "{restore}",
-      Host().console, "console with colours");
+  ConsoleEvents shown{ColourEvent(12), ConsoleEvent{eventText, 0, status}};
+  if (onInput) shown.push_back(BeepEvent());
+  shown.insert(shown.end(), {ColourEvent(7), ConsoleEvent{eventText, 0, line}, RestoreEvent()});
+  RequireEqual(shown, Host().console, "console with colours");
   return 0;
 }

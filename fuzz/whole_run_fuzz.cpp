@@ -54,7 +54,7 @@ struct Seen {
   int exitCode = -1;
   int ends = 0;
   int beeps = 0;
-  std::string console;
+  ConsoleEvents console;
   std::string consoleBytes;
   std::map<std::string, std::string> created;
   std::vector<std::string> opened;
@@ -99,6 +99,16 @@ const std::string& StatusText(int verdict) {
   return texts[verdict == 5 ? 3 : verdict];
 }
 
+// The console of a run that shows a status in its colour, then the comment
+// line: both as code page 866 bytes.
+ConsoleEvents ShownConsole(int colour, const std::string& status, bool beep,
+                           const std::string& line) {
+  ConsoleEvents shown{ColourEvent(colour), ConsoleEvent{eventText, 0, status}};
+  if (beep) shown.push_back(BeepEvent());
+  shown.insert(shown.end(), {ColourEvent(7), ConsoleEvent{eventText, 0, line}, RestoreEvent()});
+  return shown;
+}
+
 // What every run must look like, whatever its input.
 void CheckShape(const Run& run, const Seen& seen) {
   RequireEqual(1, seen.ends, "the run ends exactly once");
@@ -111,7 +121,7 @@ void CheckShape(const Run& run, const Seen& seen) {
   }
 
   if (run.resultFile && v == 0) {
-    RequireEqual("{restore}", seen.console, "result-file mode shows nothing");
+    RequireEqual(ConsoleEvents{RestoreEvent()}, seen.console, "result-file mode shows nothing");
     Require(seen.created.size() == 1 && seen.created.count("res") == 1, "one result file");
     const std::string& file = seen.created.at("res");
     // Three lines, each ended by CR LF, and no other line control.
@@ -149,10 +159,13 @@ void CheckShape(const Run& run, const Seen& seen) {
   const std::size_t lineControl = line.find_first_of("\r\n");
   Require(lineControl == std::string::npos || lineControl + 2 >= line.size(),
           "CR and LF only at the end of the comment line");
-  for (const char c : seen.console) {
-    const auto b = static_cast<unsigned char>(c);
-    Require(b >= 32 || b == '\r' || b == '\n', "no control byte reaches the console");
-    Require(b != 0x7F, "no DEL reaches the console");
+  // What the console shows: each byte as its glyph.
+  for (const ConsoleEvent& event : seen.console) {
+    for (const char c : Glyphs(event.bytes)) {
+      const auto b = static_cast<unsigned char>(c);
+      Require(b >= 32 || b == '\r' || b == '\n', "no control byte reaches the console");
+      Require(b != 0x7F, "no DEL reaches the console");
+    }
   }
 }
 
@@ -171,9 +184,8 @@ void CheckJudgement(const Run& run, const Seen& seen) {
   }
   const int colour = expected.verdict == 0 ? 10 : expected.extraOutput ? 11 : 12;
   RequireEqual(expected.verdict, seen.exitCode, "exit code");
-  RequireEqual("{" + std::to_string(colour) + "}" + Glyphs(StatusText(expected.verdict)) +
-                   (expected.verdict == 5 ? "{beep}" : "") + "{7}" +
-                   Glyphs(reference::Cut(" " + expected.comment + " \r\n")) + "{restore}",
+  RequireEqual(ShownConsole(colour, StatusText(expected.verdict), expected.verdict == 5,
+                            reference::Cut(" " + expected.comment + " \r\n")),
                seen.console, "console");
 }
 
@@ -183,18 +195,23 @@ void CheckFault(const Run& run, const Seen& clean, const Seen& faulted) {
                          faulted.created == clean.created && faulted.closed == clean.closed;
   if (unchanged) return;
   const auto readError = [](const std::string& suffix) {
-    return "{12}" + Glyphs(StatusText(5)) + "{beep}{7} " + Glyphs(reference::ReadError() + suffix) +
-           " \r\n{restore}";
+    return ShownConsole(12, StatusText(5), true, " " + reference::ReadError() + suffix + " \r\n");
   };
   const bool reported = faulted.exitCode == 5 && faulted.created.empty() &&
                         faulted.closed.empty() &&
                         ((run.failOutputAt != never && faulted.console == readError("")) ||
                          (run.failInputAt != never && faulted.console == readError(" (in)")));
   if (!reported)
-    Finding("a read failure is reported or changes nothing", clean.console, faulted.console);
+    Finding("a read failure is reported or changes nothing", Describe(clean.console),
+            Describe(faulted.console));
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetMisuseHook(fuzz_support::AbortOnMisuse);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t flags = size > 0 ? data[0] : 0;

@@ -13,7 +13,8 @@ using FileHandle = std::intptr_t;
 constexpr FileHandle noFile = -1;
 
 // Opens an existing file for sequential reading, read-only. A directory or a
-// missing file gives noFile.
+// missing file gives noFile. The open never waits: a FIFO that nobody writes
+// opens at once and reads as an empty file.
 FileHandle OpenForReading(const char* name);
 
 // Reads up to capacity bytes. Returns the count, 0 at the end of the file, or
@@ -22,11 +23,13 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity);
 
 void CloseReading(FileHandle file);
 
-// The file's length in bytes, learnt through a second open that asks for
-// read and write access; nothing is written. -1 when that open fails.
-std::int64_t SizeWithReadWriteOpen(const char* name);
+// The length in bytes of a file open for reading, asked of that same handle,
+// so that no access beyond reading is ever needed. 0 for what has no length
+// (a device, a pipe); -1 when the system refuses the question.
+std::int64_t SizeOfOpenFile(FileHandle file);
 
-// Creates or replaces a file for writing. noFile on failure.
+// Creates or replaces a file for writing. noFile on failure. The open never
+// waits: a FIFO that nobody reads fails to open.
 FileHandle CreateForWriting(const char* name);
 
 // Writes all bytes; false when any of them could not be written.

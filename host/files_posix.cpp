@@ -1,4 +1,9 @@
 // host/files_posix.cpp: plain descriptors; interrupted calls are retried.
+//
+// Every open is made with O_NONBLOCK and the descriptor is then switched back
+// to blocking transfers. An open for reading then never waits for a FIFO's
+// writer (with none, the reads find the end at once), and an open for
+// writing never waits for a FIFO's reader (with none, the open fails).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,13 +23,19 @@ int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
   return fd;
 }
 
+// Reads and writes on the descriptor wait again, as on any file.
+bool BlockingAgain(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 }  // namespace
 
 FileHandle OpenForReading(const char* name) {
-  const int fd = OpenRetrying(name, O_RDONLY);
+  const int fd = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
   if (fd < 0) return noFile;
   struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode) || !BlockingAgain(fd)) {
     close(fd);
     return noFile;
   }
@@ -41,18 +52,20 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
 
 void CloseReading(FileHandle file) { close(static_cast<int>(file)); }
 
-std::int64_t SizeWithReadWriteOpen(const char* name) {
-  const int fd = OpenRetrying(name, O_RDWR);
-  if (fd < 0) return -1;
+std::int64_t SizeOfOpenFile(FileHandle file) {
   struct stat status;
-  const std::int64_t size = fstat(fd, &status) == 0 ? status.st_size : 0;
-  close(fd);
-  return size;
+  if (fstat(static_cast<int>(file), &status) != 0) return -1;
+  return status.st_size;
 }
 
 FileHandle CreateForWriting(const char* name) {
-  const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  return fd < 0 ? noFile : fd;
+  const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
+  if (fd < 0) return noFile;
+  if (!BlockingAgain(fd)) {
+    close(fd);
+    return noFile;
+  }
+  return fd;
 }
 
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {

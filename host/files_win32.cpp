@@ -41,17 +41,12 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
 
 void CloseReading(FileHandle file) { CloseHandle(AsHandle(file)); }
 
-std::int64_t SizeWithReadWriteOpen(const char* name) {
-  // Shared both ways, so that it opens beside the reading handle; a file
-  // that may not be written fails here.
-  const HANDLE file =
-      CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return -1;
+std::int64_t SizeOfOpenFile(FileHandle file) {
+  // A device (NUL, CON) or a pipe has no length to ask for.
+  if (GetFileType(AsHandle(file)) != FILE_TYPE_DISK) return 0;
   LARGE_INTEGER size;
-  const std::int64_t length = GetFileSizeEx(file, &size) ? size.QuadPart : 0;
-  CloseHandle(file);
-  return length;
+  if (!GetFileSizeEx(AsHandle(file), &size)) return -1;
+  return size.QuadPart;
 }
 
 FileHandle CreateForWriting(const char* name) {

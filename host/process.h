@@ -12,6 +12,12 @@ void ProcessStart(int argc, char** argv);
 // the checker's own rule.
 std::string_view CommandLineText();
 
+// True when the text above cannot be cut back into the names that were
+// given: on POSIX an argument holds a byte from 1 to 32 (a name with a blank
+// in it), on Windows the arguments hold a quotation mark (a quoted name).
+// Such a call would shift a later name into another's place.
+bool CommandLineAmbiguous();
+
 // The full path of the running program; empty when the system does not say.
 std::string_view ProgramPath();
 

@@ -33,6 +33,15 @@ std::string_view CommandLineText() {
   return text;
 }
 
+bool CommandLineAmbiguous() {
+  for (int i = 1; i < argumentCount; ++i) {
+    for (const char* c = argumentValues[i]; *c != '\0'; ++c) {
+      if (static_cast<unsigned char>(*c) <= 32) return true;
+    }
+  }
+  return false;
+}
+
 std::string_view ProgramPath() {
   static char path[4096];
   static const ssize_t length = readlink("/proc/self/exe", path, sizeof path);

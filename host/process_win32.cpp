@@ -13,7 +13,7 @@ namespace {
 
 // The program's name is the first token: one that starts with a quotation
 // mark runs to the next one, any other to the first byte of 32 or below.
-// Quotation marks anywhere after it are ordinary bytes of the arguments.
+// Quotation marks anywhere after it stay in the arguments' text.
 std::string_view AfterProgramName(std::string_view line) {
   std::size_t end = 0;
   if (!line.empty() && line[0] == '"') {
@@ -36,6 +36,10 @@ std::string_view CommandLineText() {
   }();
   return text;
 }
+
+// No file name can hold a quotation mark, so one in the arguments always
+// comes from a name written between them.
+bool CommandLineAmbiguous() { return CommandLineText().find('"') != std::string_view::npos; }
 
 std::string_view ProgramPath() {
   static char path[32768];

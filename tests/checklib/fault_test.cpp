@@ -42,7 +42,9 @@ Outcome WholeRun(const Files& files, bool resultFile,
 // code 5, no reader closed, and no result file.
 void ExpectFailure(const Outcome& outcome, const std::string& message) {
   EXPECT_EQ(outcome.exitCode, 5);
-  EXPECT_EQ(Host().console, "{12}ОШИБКА{beep}{7} " + message + " \r\n{restore}");
+  EXPECT_EQ(Host().console,
+            (ConsoleEvents{ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(), ColourEvent(7),
+                           TextEvent(" " + message + " \r\n"), RestoreEvent()}));
   EXPECT_EQ(Host().ends, 1);
   EXPECT_TRUE(Host().readersClosed.empty());
   EXPECT_TRUE(Host().created.empty());
@@ -134,7 +136,7 @@ TEST(ReadFault, InTheAnswerOnlyAtItsFirstByte) {
   }
 }
 
-TEST(SizeOpenFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
+TEST(SizeQueryFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
   struct Case {
     const char* file;
     std::vector<std::string> opened;
@@ -148,7 +150,7 @@ TEST(SizeOpenFault, EachFileEndsTheRunBeforeTheNextIsOpened) {
     for (const bool resultFile : {false, true}) {
       SCOPED_TRACE(std::string(c.file) + (resultFile ? " result file" : " console"));
       const Outcome outcome = WholeRun({triangle, "YES\n", ""}, resultFile, [&](FakeHost& host) {
-        host.files[c.file].failSecondOpen = true;
+        host.files[c.file].failSizeQuery = true;
       });
       ExpectFailure(outcome, std::string("Ошибка открытия файла ") + c.file);
       EXPECT_EQ(Host().readersOpened, c.opened);
@@ -187,9 +189,10 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
       });
       // The verdict's own status was recorded, never shown.
       EXPECT_EQ(outcome.exitCode, 5);
-      EXPECT_EQ(
-          Host().console,
-          "{12}ОШИБКА{beep}{7} Невозможно создать файл с результатом проверки res \r\n{restore}");
+      EXPECT_EQ(Host().console,
+                (ConsoleEvents{ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(), ColourEvent(7),
+                               TextEvent(" Невозможно создать файл с результатом проверки res \r\n"),
+                               RestoreEvent()}));
       EXPECT_TRUE(Host().readersClosed.empty());
       // A file created but not completely written stays as far as it got.
       if (std::string(fault) == "create") {

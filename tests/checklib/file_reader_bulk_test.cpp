@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "tests/support/fake_host.h"
 
 namespace {

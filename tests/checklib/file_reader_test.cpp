@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checklib/run.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -229,11 +230,11 @@ TEST_P(FileReaderTest, MissingFiles) {
   EXPECT_TRUE(answerReader.AtEnd());
 }
 
-TEST_P(FileReaderTest, SizeOpenFailureIsAFailureWithoutSuffix) {
+TEST_P(FileReaderTest, SizeQueryFailureIsAFailureWithoutSuffix) {
   for (const ReaderRole role : {roleInput, roleOutput}) {
     ResetRun();
     Host().AddFile("ro.txt", "1 2");
-    Host().files["ro.txt"].failSecondOpen = true;
+    Host().files["ro.txt"].failSizeQuery = true;
     const Outcome outcome = Observe([&] { inputReader.Open(ShortString("ro.txt"), role); });
     EXPECT_EQ(outcome.exitCode, verdictFail);
     EXPECT_EQ(outcome.comment, "Ошибка открытия файла ro.txt");

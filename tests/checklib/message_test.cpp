@@ -12,7 +12,7 @@
 #include <string>
 
 #include "checker/answer.h"
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "checklib/start_up.h"
 #include "checklib/verdict.h"
 #include "tests/support/fake_host.h"
@@ -120,10 +120,10 @@ const CommentCase commentCases[] = {
     {"missing_output", "missing",
      [](const std::string& name) { WholeRun(path, "", "in " + name + " ans"); }, 2,
      "Отсутствует файл {}", "Missing file {}"},
-    {"second_open_fails", "in",
+    {"size_unknown", "in",
      [](const std::string& name) {
        Host().AddFile(name, path);
-       Host().files[name].failSecondOpen = true;
+       Host().files[name].failSizeQuery = true;
        WholeRun(path, "NO\n", name + " out ans");
      },
      5, "Ошибка открытия файла {}", "Error opening file {}"},
@@ -211,9 +211,9 @@ TEST(Message, ComposedCommentsAreCutAt255InBothLanguages) {
   const Case cases[] = {
       {"result_file_not_created", std::string(255, 'r')},
       {"missing_output", std::string(255, 'o')},
-      {"second_open_fails", std::string(255, 'i')},
+      {"size_unknown", std::string(255, 'i')},
       // Refused by the start-up before it is opened, with the same text.
-      {"second_open_fails", std::string(300, 'i')},
+      {"size_unknown", std::string(300, 'i')},
       // The file's name is lost from the end.
       {"read_error", std::string(255, 'i')},
       {"not_an_integer", std::string(250, 'x')},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "tests/support/fake_host.h"
 
@@ -86,6 +86,27 @@ TEST_F(StartUpTest, WrongArgumentCountShowsTheUsageText) {
     EXPECT_EQ(outcome.exitCode, 5);
     EXPECT_EQ(outcome.status, "ОШИБКА");
     EXPECT_TRUE(outcome.beeped);
+    EXPECT_EQ(outcome.comment, usageHeader + "CHECK.EXE" + argumentList);
+    EXPECT_TRUE(Host().readersOpened.empty());
+    EXPECT_TRUE(Host().created.empty());
+  }
+}
+
+TEST_F(StartUpTest, AmbiguousCommandLineShowsTheUsageTextFirst) {
+  // Whatever the text and its count, and before a name is found too long.
+  const std::string longName(300, 'n');
+  for (const std::string& line :
+       {std::string("in out ans"), std::string("in out ans res"), "in out ans " + longName,
+        longName + " out ans", std::string("in \"my out\" ans")}) {
+    SCOPED_TRACE(line);
+    ResetRun();
+    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+    for (const char* file : {"in", "out", "ans"}) Host().AddFile(file, "1");
+    Host().commandLine = line;
+    Host().commandLineAmbiguous = true;
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.status, "ОШИБКА");
     EXPECT_EQ(outcome.comment, usageHeader + "CHECK.EXE" + argumentList);
     EXPECT_TRUE(Host().readersOpened.empty());
     EXPECT_TRUE(Host().created.empty());

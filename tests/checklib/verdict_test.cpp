@@ -4,10 +4,16 @@
 
 #include <string>
 
-#include "checklib/file_reader.h"
+#include "checklib/run.h"
 #include "tests/support/fake_host.h"
 
 namespace {
+
+// What a checker failure shows: the status, the beep, the message's line.
+ConsoleEvents FailureConsole(const std::string& message) {
+  return {ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(),
+          ColourEvent(7),  TextEvent(" " + message + " \r\n"), RestoreEvent()};
+}
 
 class FinishTest : public ::testing::Test {
  protected:
@@ -78,12 +84,13 @@ TEST_F(FinishTest, ConsoleStatusForEveryVerdict) {
 
 TEST_F(FinishTest, FailureShowsStatusThenBeepThenMessage) {
   EXPECT_EQ(RunToEnd([] { Finish(verdictFail, Cp866("Ошибка")); }), 5);
-  EXPECT_EQ(Host().console, "{12}ОШИБКА{beep}{7} Ошибка \r\n{restore}");
+  EXPECT_EQ(Host().console, FailureConsole("Ошибка"));
 }
 
 TEST_F(FinishTest, OkWithEmptyCommentShowsTwoSpaces) {
   EXPECT_EQ(RunToEnd([] { Finish(verdictOk, ShortString()); }), 0);
-  EXPECT_EQ(Host().console, "{10}ok{7}  \r\n{restore}");
+  EXPECT_EQ(Host().console, (ConsoleEvents{ColourEvent(10), TextEvent("ok"), ColourEvent(7),
+                                           TextEvent("  \r\n"), RestoreEvent()}));
 }
 
 TEST_F(FinishTest, ResultFileForEveryVerdictThatWritesOne) {
@@ -112,7 +119,7 @@ TEST_F(FinishTest, ResultFileForEveryVerdictThatWritesOne) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(Host().created["res.txt"], ResultFile(c.number, c.description, c.comment));
     // Nothing shown; only the console's own restore on the way out.
-    EXPECT_EQ(Host().console, "{restore}");
+    EXPECT_EQ(Host().console, ConsoleEvents{RestoreEvent()});
     EXPECT_EQ(Host().readersClosed, (std::vector<std::string>{"in", "out", "ans"}));
   }
 }
@@ -145,8 +152,7 @@ TEST_F(FinishTest, ResultFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(outcome.exitCode, 5);
     // The status of the verdict was recorded, never shown.
     EXPECT_EQ(Host().console,
-              "{12}ОШИБКА{beep}{7} Невозможно создать файл с результатом проверки nodir/res.txt "
-              "\r\n{restore}");
+              FailureConsole("Невозможно создать файл с результатом проверки nodir/res.txt"));
     EXPECT_TRUE(Host().readersClosed.empty());
   }
 }
@@ -154,7 +160,9 @@ TEST_F(FinishTest, ResultFileThatCannotBeWrittenIsAFailure) {
 TEST_F(FinishTest, LongCommentIsCutOnTheConsoleAndWholeInTheFile) {
   const std::string comment(253, 'c');
   EXPECT_EQ(RunToEnd([&] { Finish(verdictWrongAnswer, ShortString(comment)); }), 1);
-  EXPECT_EQ(Host().console, "{12}WA Неверный ответ{7} " + comment + " {restore}");
+  EXPECT_EQ(Host().console, (ConsoleEvents{ColourEvent(12), TextEvent("WA Неверный ответ"),
+                                           ColourEvent(7), TextEvent(" " + comment + " "),
+                                           RestoreEvent()}));
 
   ResetRun();
   OpenReaders("");
@@ -174,7 +182,7 @@ TEST_F(FinishTest, ReadFailureWhileLookingForExtraOutputEndsInTheInnerFinish) {
   resultFileName = ShortString("res.txt");
   const Outcome outcome = Observe([] { Finish(verdictOk, ShortString()); });
   EXPECT_EQ(outcome.exitCode, 5);
-  EXPECT_EQ(Host().console, "{12}ОШИБКА{beep}{7} Ошибка чтения файла \r\n{restore}");
+  EXPECT_EQ(Host().console, FailureConsole("Ошибка чтения файла"));
   EXPECT_EQ(Host().ends, 1);
   EXPECT_TRUE(Host().created.empty());
   EXPECT_TRUE(Host().readersClosed.empty());

@@ -1,21 +1,19 @@
 // The built checker given bad files and bad bytes from the command line:
-// directories and special files in every place, files an unprivileged user
-// may read but not write, a gibibyte of output, and every byte value in what
+// directories, special files and FIFOs in every place, files an unprivileged
+// user may read but not write, a gibibyte of output, and every byte value in what
 // the console shows. Each run must end in its one verdict and touch no file
 // but the result file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/e2e/process_runner.h"
@@ -132,6 +130,81 @@ TEST(SpecialFile, EndlessEmptyAndUnreadableFilesInEachRole) {
   }
 }
 
+TEST(Fifo, NoWriterInAnyRoleReadsAsAnEmptyFile) {
+  // A contestant's program may leave a FIFO where its output should be. The
+  // open must not wait for a writer that never comes: with none, the FIFO
+  // reads as an empty file in every role.
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string console;
+  };
+  const Case cases[] = {
+      {{"fifo", "out.txt", "ans.txt"}, 5, Failure(unexpectedEnd + " (fifo)")},
+      {{"in.txt", "fifo", "ans.txt"}, 1, Console("WA Неверный ответ", "\"\" вместо \"YES\"")},
+      {{"in.txt", "out.txt", "fifo"}, 0, Console("ok", "")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
+    Scene scene(triangle, "YES\n");
+    ASSERT_EQ(mkfifo(scene.dir.File("fifo").c_str(), 0666), 0);
+    const auto before = Snapshot(scene);
+    const RunResult result = scene.Run(c.args);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.stdErr, c.console);
+    EXPECT_EQ(Snapshot(scene), before);
+  }
+}
+
+TEST(Fifo, AsTheResultFile) {
+  // With nobody reading it, the result file cannot be created: the open does
+  // not wait for a reader.
+  {
+    Scene scene(triangle, "YES\n");
+    ASSERT_EQ(mkfifo(scene.dir.File("result.fifo").c_str(), 0666), 0);
+    const auto before = Snapshot(scene);
+    const RunResult result = scene.Run({"in.txt", "out.txt", "ans.txt", "result.fifo"});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr, Failure(noResultFile + "result.fifo"));
+    EXPECT_EQ(Snapshot(scene), before);
+  }
+  // A testing system that reads the FIFO gets the three lines whole, for
+  // each kind of verdict.
+  struct Case {
+    std::string output;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {"YES\n", ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n"},
+      {"NO\n", ".Result Number = 1\r\n.Result Description = " + Cp866Bytes("WA Неверный ответ") +
+                   "\r\n.Check Comments = " + Cp866Bytes("\"NO\" вместо \"YES\"") + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Scene scene(triangle, c.output);
+    const std::string fifo = scene.dir.File("result.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    // Held open for reading across the run; the lines wait in the pipe.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const RunResult result = scene.Run({"in.txt", "out.txt", "ans.txt", "result.fifo"});
+    std::string received;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(reader, buffer, sizeof buffer)) > 0) {
+      received.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(n, 0) << "the writer must have closed the FIFO";
+    close(reader);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_EQ(received, c.lines);
+  }
+}
+
 TEST(ResultFile, AnExistingOneIsUntouchedByEveryFailure) {
   struct Case {
     const char* name;
@@ -184,62 +257,107 @@ TEST(CommandLine, NamesLongerThan255BytesAreRefused) {
   }
 }
 
-// A user without privileges, made for these tests if there is none yet.
-std::optional<RunAs> ProbeUser(std::string& whyNot) {
-  const char* const name = "checker-probe";
+// The system's own account without privileges; nothing is made for it.
+std::optional<RunAs> Nobody(std::string& whyNot) {
   if (geteuid() != 0) {
-    whyNot = "making a user and running as another user needs root";
+    whyNot = "running as another user needs root";
     return std::nullopt;
   }
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    if (const passwd* entry = getpwnam(name))
-      return RunAs{static_cast<int>(entry->pw_uid), static_cast<int>(entry->pw_gid)};
-    // Tests run in parallel may race here; whoever loses finds the user made.
-    const int made = std::system(
-        "useradd --system --user-group --no-create-home --home-dir /nonexistent "
-        "--shell /usr/sbin/nologin checker-probe >/dev/null 2>&1");
-    if (made != 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const passwd* entry = getpwnam("nobody");
+  if (entry == nullptr) {
+    whyNot = "there is no user nobody";
+    return std::nullopt;
   }
-  whyNot = "useradd could not make the user checker-probe";
-  return std::nullopt;
+  return RunAs{static_cast<int>(entry->pw_uid), static_cast<int>(entry->pw_gid)};
 }
 
 TEST(UnprivilegedUser, FilesThatMayBeReadButNotWritten) {
   std::string whyNot;
-  const std::optional<RunAs> user = ProbeUser(whyNot);
+  const std::optional<RunAs> user = Nobody(whyNot);
   if (!user) GTEST_SKIP() << whyNot;
+  // The program is copied where nobody may run it, whatever the modes of the
+  // build's directories.
+  TempDir bin;
+  ASSERT_EQ(chmod(bin.Path().c_str(), 0755), 0);
+  const std::string copy = bin.File("checker");
+  fs::copy_file(program, copy);
+  ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
 
+  const std::string accepted =
+      ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
   struct Case {
     const char* name;
-    mode_t input, output, answer;
-    std::optional<mode_t> result;  // an existing result file and its mode
+    std::string output;
+    mode_t input, outputMode, answer;  // the files stay root's
+    std::optional<mode_t> result;      // an existing result file and its mode
     int exitCode;
     std::string console;
+    std::optional<std::string> written;  // what the result file then holds
   };
   const Case cases[] = {
-      {"all_writable", 0666, 0666, 0666, std::nullopt, 0, Console("ok", "")},
-      {"input_read_only", 0444, 0666, 0666, std::nullopt, 5,
-       Failure("Ошибка открытия файла in.txt")},
-      {"output_read_only", 0666, 0444, 0666, std::nullopt, 5,
-       Failure("Ошибка открытия файла out.txt")},
-      {"answer_read_only", 0666, 0666, 0444, std::nullopt, 5,
-       Failure("Ошибка открытия файла ans.txt")},
-      {"input_read_only_result_file", 0444, 0666, 0666, 0666, 5,
-       Failure("Ошибка открытия файла in.txt")},
-      {"result_file_read_only", 0666, 0666, 0666, 0444, 5, Failure(noResultFile + "result.txt")},
+      {"all_writable", "YES\n", 0666, 0666, 0666, std::nullopt, 0, Console("ok", ""), {}},
+      // Reading is all the checker asks of them: read-only files and files of
+      // another user are judged like any other.
+      {"input_read_only", "YES\n", 0444, 0666, 0666, std::nullopt, 0, Console("ok", ""), {}},
+      {"output_read_only", "YES\n", 0666, 0444, 0666, std::nullopt, 0, Console("ok", ""), {}},
+      {"answer_read_only", "YES\n", 0666, 0666, 0444, std::nullopt, 0, Console("ok", ""), {}},
+      {"output_read_only_wrong",
+       "NO\n",
+       0666,
+       0444,
+       0666,
+       std::nullopt,
+       1,
+       Console("WA Неверный ответ", "\"NO\" вместо \"YES\""),
+       {}},
+      {"another_users_files", "YES\n", 0644, 0644, 0644, std::nullopt, 0, Console("ok", ""), {}},
+      {"read_only_files_and_a_result_file", "YES\n", 0444, 0444, 0444, 0666, 0, "", accepted},
+      // The result file is the one file written: one that may not be is
+      // still the failure, and stays as it was.
+      {"result_file_read_only",
+       "YES\n",
+       0644,
+       0644,
+       0644,
+       0444,
+       5,
+       Failure(noResultFile + "result.txt"),
+       {}},
+      {"result_file_of_another_user",
+       "YES\n",
+       0644,
+       0644,
+       0644,
+       0644,
+       5,
+       Failure(noResultFile + "result.txt"),
+       {}},
       // Not readable at all: a missing file, as in every role.
-      {"input_unreadable", 0000, 0666, 0666, std::nullopt, 5, Failure(unexpectedEnd + " (in.txt)")},
-      {"output_unreadable", 0666, 0000, 0666, std::nullopt, 2,
-       Console("PE Неверный формат вывода", "Отсутствует файл out.txt")},
+      {"input_unreadable",
+       "YES\n",
+       0000,
+       0666,
+       0666,
+       std::nullopt,
+       5,
+       Failure(unexpectedEnd + " (in.txt)"),
+       {}},
+      {"output_unreadable",
+       "YES\n",
+       0666,
+       0000,
+       0666,
+       std::nullopt,
+       2,
+       Console("PE Неверный формат вывода", "Отсутствует файл out.txt"),
+       {}},
+      {"answer_unreadable", "YES\n", 0666, 0666, 0000, std::nullopt, 0, Console("ok", ""), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Scene scene(triangle, "YES\n");
-    // The user may enter and write the directory; the files stay root's.
-    ASSERT_EQ(chown(scene.dir.Path().c_str(), static_cast<uid_t>(user->uid),
-                    static_cast<gid_t>(user->gid)),
-              0);
-    ASSERT_EQ(chmod(scene.dir.Path().c_str(), 0755), 0);
+    Scene scene(triangle, c.output);
+    // The user may enter the directory and make files in it.
+    ASSERT_EQ(chmod(scene.dir.Path().c_str(), 0777), 0);
     std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
     if (c.result) {
       scene.dir.Write("result.txt", "from an earlier run\r\n");
@@ -247,17 +365,24 @@ TEST(UnprivilegedUser, FilesThatMayBeReadButNotWritten) {
       args.push_back("result.txt");
     }
     ASSERT_EQ(chmod(scene.dir.File("in.txt").c_str(), c.input), 0);
-    ASSERT_EQ(chmod(scene.dir.File("out.txt").c_str(), c.output), 0);
+    ASSERT_EQ(chmod(scene.dir.File("out.txt").c_str(), c.outputMode), 0);
     ASSERT_EQ(chmod(scene.dir.File("ans.txt").c_str(), c.answer), 0);
-    const auto before = Snapshot(scene);
-    const RunResult result = scene.Run(args, ConsoleKind::none, *user);
-    if (result.exitCode == 127 && result.stdErr.starts_with("runner: exec")) {
-      GTEST_SKIP() << "the user checker-probe cannot run " << program
-                   << ": a directory on its path is closed to others";
-    }
+    auto before = Snapshot(scene);
+    std::vector<std::string> argv{copy};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const RunResult result = RunProgram(argv, scene.dir.Path(), ConsoleKind::none, *user);
+    EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.stdErr, c.console);
-    EXPECT_EQ(Snapshot(scene), before);
+    auto after = Snapshot(scene);
+    if (c.written) {
+      std::string bytes;
+      EXPECT_TRUE(scene.dir.Read("result.txt", bytes));
+      EXPECT_EQ(bytes, *c.written);
+      before.erase("result.txt");
+      after.erase("result.txt");
+    }
+    EXPECT_EQ(after, before);
   }
 }
 

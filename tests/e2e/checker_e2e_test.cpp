@@ -65,15 +65,35 @@ TEST(CommandLine, WrongArgumentCountShowsUsage) {
   }
 }
 
-TEST(CommandLine, SpacesInsideAnArgumentSplitIt) {
-  // "a b" through a shell is one argv entry; the checker's own rule makes
-  // two of it, so three names become four and the last is the result file.
+TEST(CommandLine, NamesHoldingABlankAreRefused) {
+  // "my in.txt" through a shell is one argument; cut at its space it would
+  // become two names and shift a later one into the result file's place.
+  // Any byte up to 32 in a name ends the run as a wrong count does.
+  for (const char byte : {' ', '\t', '\n', '\x01', '\x1F'}) {
+    ExpectNamesHoldingByte(byte, true, usage,
+                           [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
+  }
+}
+
+TEST(CommandLine, QuotationMarkInANameIsAnOrdinaryByte) {
+  ExpectNamesHoldingByte('"', false, usage,
+                         [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
+}
+
+TEST(CommandLine, EmptyArgumentsAreDropped) {
+  // Nothing of a name is lost, so nothing is refused.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"in.txt", "out.txt", "ans.txt", ""},
+        {"", "in.txt", "", "out.txt", "ans.txt", ""}}) {
+    CaseRun run(accepted);
+    const RunResult result = run.Run(args);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, ConsoleText(accepted));
+  }
   CaseRun run(accepted);
-  const RunResult result = run.Run({"in.txt out.txt", "ans.txt", "result.txt"});
-  EXPECT_EQ(result.exitCode, 0);
-  std::string written;
-  ASSERT_TRUE(run.dir.Read("result.txt", written));
-  EXPECT_EQ(written, ResultFileBytes(accepted));
+  const RunResult blank = run.Run({"in.txt", "out.txt", "ans.txt", " "});
+  EXPECT_EQ(blank.exitCode, 5);
+  EXPECT_EQ(blank.stdErr, usage);
 }
 
 TEST(ResultFile, CannotBeWritten) {

@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,11 +13,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -44,6 +47,13 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(runDeadlineSeconds);
+  const auto millisecondsLeft = [&deadline] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  };
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
@@ -82,7 +92,9 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
   while (!open.empty()) {
     std::vector<pollfd> fds;
     for (const Source& s : open) fds.push_back({s.fd, POLLIN, 0});
-    if (poll(fds.data(), fds.size(), 20000) <= 0) break;
+    const int ready = poll(fds.data(), fds.size(), millisecondsLeft());
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
     for (std::size_t i = fds.size(); i-- > 0;) {
       if (fds[i].revents == 0) continue;
       char buffer[65536];
@@ -99,7 +111,19 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
 
   int status = 0;
   rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  for (;;) {
+    const pid_t ended = wait4(pid, &status, WNOHANG, &usage);
+    if (ended < 0 && errno == EINTR) continue;
+    if (ended != 0) break;
+    if (millisecondsLeft() == 0) {
+      // The child leads a session of its own: its group is what it started.
+      kill(-pid, SIGKILL);
+      result.timedOut = true;
+      while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.peakMemoryKiB = usage.ru_maxrss;

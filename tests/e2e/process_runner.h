@@ -20,7 +20,12 @@ struct RunResult {
   std::string stdErr;
   std::string terminal;  // what reached the pseudo-terminal
   long peakMemoryKiB = 0;  // the largest resident set of the process
+  bool timedOut = false;   // still running at the deadline, and killed
 };
+
+// How long a run may take before it is killed: far beyond any run's need, so
+// that only a run that waits for ever reaches it.
+constexpr int runDeadlineSeconds = 20;
 
 // Whom the program runs as; -1 keeps the caller's own.
 struct RunAs {
@@ -28,7 +33,8 @@ struct RunAs {
   int gid = -1;
 };
 
-// Runs argv[0] with the arguments in the directory.
+// Runs argv[0] with the arguments in the directory. A run that has not ended
+// by the deadline is killed with its process group and marked timedOut.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
                      ConsoleKind console, const RunAs& user = {});
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "tests/support/cp866_text.h"
 
@@ -163,4 +164,59 @@ void ExpectExamples(const std::string& examplesDir, const CheckerRun& run) {
     EXPECT_EQ(result.stdErr, expected);
   }
   EXPECT_GE(examples, 10u);
+}
+
+namespace {
+
+// Every regular file of the directory with its bytes.
+std::map<std::string, std::string> FileBytes(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    dir.Read(name, files[name]);
+  }
+  return files;
+}
+
+}  // namespace
+
+void ExpectNamesHoldingByte(char byte, bool refused, const std::string& usage,
+                            const CheckerRun& run) {
+  const VerdictCase accepted{"accepted", path, "NO\n2\n1 3\n", 0, ok, ""};
+  const std::vector<std::string> names{"in.txt", "out.txt", "ans.txt", "result.txt"};
+  for (const std::size_t count : {std::size_t{3}, std::size_t{4}}) {
+    for (std::size_t place = 0; place < count; ++place) {
+      std::vector<std::string> args(names.begin(), names.begin() + static_cast<long>(count));
+      args[place] = std::string("my") + byte + names[place];
+      SCOPED_TRACE(std::to_string(count) + " names, byte " +
+                   std::to_string(static_cast<unsigned char>(byte)) + " in " + args[place]);
+      const CaseFiles files(accepted);
+      files.dir.Write("result.txt", "earlier\r\n");
+      if (place < 3) {
+        std::string bytes;
+        files.dir.Read(names[place], bytes);
+        files.dir.Write(args[place], bytes);
+      }
+      auto before = FileBytes(files.dir);
+      const RunResult result = run(args, files.dir.Path());
+      EXPECT_FALSE(result.timedOut);
+      EXPECT_EQ(result.stdOut, "");
+      auto after = FileBytes(files.dir);
+      if (refused) {
+        EXPECT_EQ(result.exitCode, 5);
+        EXPECT_EQ(result.stdErr, usage);
+      } else if (count == 3) {
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.stdErr, ConsoleText(accepted));
+      } else {
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.stdErr, "");
+        EXPECT_EQ(after[args[3]], ResultFileBytes(accepted));
+        before.erase(args[3]);
+        after.erase(args[3]);
+      }
+      EXPECT_EQ(after, before);
+    }
+  }
 }

@@ -57,3 +57,11 @@ void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run);
 // folder of its own) and checks that the console shows its
 // expected-console.txt and that the exit code is the one of that status.
 void ExpectExamples(const std::string& examplesDir, const CheckerRun& run);
+
+// Calls whose names hold the byte, at each place of three names and of four:
+// the file so named exists beside in.txt, out.txt, ans.txt and an earlier
+// result.txt. A refused call shows the usage text and leaves every file byte
+// for byte; otherwise the byte is an ordinary one and the call is judged as
+// if the name had none.
+void ExpectNamesHoldingByte(char byte, bool refused, const std::string& usage,
+                            const CheckerRun& run);

@@ -6,9 +6,12 @@
 // are skipped, unless CHECKER_WINE_REQUIRED is set in the environment: then
 // that is a failure.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +53,7 @@ bool IsProgram(const std::string& path) { return access(path.c_str(), X_OK) == 0
 
 // Runs a helper of Wine's with every standard stream on /dev/null, so that
 // a server it leaves behind holds none of this process's pipes.
-int RunQuietly(const std::vector<std::string>& argv) {
+int RunQuietly(const std::vector<std::string>& argv, const RunAs& user = {}) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -60,6 +64,11 @@ int RunQuietly(const std::vector<std::string>& argv) {
     const int null = open("/dev/null", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    if (user.gid >= 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
+      _exit(127);
+    }
+    if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) _exit(127);
     execv(args[0], args.data());
     _exit(127);
   }
@@ -74,7 +83,18 @@ int RunQuietly(const std::vector<std::string>& argv) {
 // the runs, and a first quiet run starts Wine's own services under it. Each
 // test run then takes milliseconds, and none of them starts a server or a
 // service that would inherit its standard error and hold it open.
+// Wine keeps its server's socket in a directory it makes under TMPDIR and
+// never removes. TMPDIR is one of these tests' own, removed at their end; the
+// temporary directories of the tests are made in it too.
+std::string wineTemporary;
+
 std::string PrepareWine() {
+  std::string pattern = (fs::temp_directory_path() / "checker-wine-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return "no temporary directory for Wine";
+  wineTemporary = pattern;
+  // Others may pass through it to a test's directory (the runs as nobody).
+  chmod(wineTemporary.c_str(), 0755);
+  setenv("TMPDIR", wineTemporary.c_str(), 1);
   setenv("WINEPREFIX", prefix.c_str(), 1);
   setenv("WINEDEBUG", "-all", 1);
   // No Mono or Gecko installers, no windows: nothing here needs them.
@@ -121,6 +141,13 @@ class WineEnvironment : public ::testing::Environment {
       GTEST_FAIL() << "Wine tests cannot run: " << Unavailable();
     }
     GTEST_SKIP() << "Wine tests skipped: " << Unavailable();
+  }
+  void TearDown() override {
+    if (wineTemporary.empty()) return;
+    // The server's directory goes with it; the prefix stays in the build.
+    RunQuietly({wineServer, "-k"});
+    std::error_code ignored;
+    fs::remove_all(wineTemporary, ignored);
   }
 };
 
@@ -172,18 +199,20 @@ TEST(WineCommandLine, WrongArgumentCountShowsUsageWithTheExeName) {
   }
 }
 
-TEST(WineCommandLine, QuotedNameArrivesAsTwoArguments) {
-  // Wine writes "my out.txt" between quotation marks; the checker keeps them
-  // as ordinary bytes, so the output file is "my, four names came, and the
-  // answer file's name is taken for the result file.
+TEST(WineCommandLine, NamesWrittenBetweenQuotationMarksAreRefused) {
+  // Wine writes a name holding a blank between quotation marks, and one
+  // holding a quotation mark with it escaped. No Windows file name holds a
+  // quotation mark, so the checker refuses the call as a wrong count, before
+  // a later name could take the result file's place.
+  const std::string usage = UsageText(fs::path(program).filename().string());
+  for (const char byte : {' ', '\t', '"'}) {
+    ExpectNamesHoldingByte(byte, true, usage, RunChecker);
+  }
+  // An empty argument reaches the program as "" and is refused the same way.
   CaseRun run(accepted);
-  const RunResult result = run.Run({"in.txt", "my out.txt", "ans.txt"});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.stdErr, "");
-  std::string written;
-  ASSERT_TRUE(run.dir.Read("ans.txt", written));
-  EXPECT_EQ(written, ResultFileBytes(VerdictCase{"", "", "", 2, "PE Неверный формат вывода",
-                                                 "Отсутствует файл \"my"}));
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", ""});
+  EXPECT_EQ(result.exitCode, 5);
+  EXPECT_EQ(result.stdErr, usage);
 }
 
 TEST(WineCommandLine, ProgramNameIsRemovedWholeHoweverItIsWritten) {
@@ -235,6 +264,136 @@ TEST(WineFiles, ResultFileThatCannotBeWritten) {
     EXPECT_EQ(result.stdErr,
               "ОШИБКА Невозможно создать файл с результатом проверки " + name + " \r\n");
     EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
+  }
+}
+
+TEST(WineFiles, DevicesHaveNoSizeAndAreReadAsEmpty) {
+  // NUL opens for reading and has no length to ask for: an empty file.
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string console;
+  };
+  const Case cases[] = {
+      {{"NUL", "out.txt", "ans.txt"},
+       5,
+       "ОШИБКА Неожиданный конец файла, ожидалось целое число (NUL) \r\n"},
+      {{"in.txt", "NUL", "ans.txt"}, 1, "WA Неверный ответ \"\" вместо \"NO\" \r\n"},
+      {{"in.txt", "out.txt", "NUL"}, 0, "ok  \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
+    CaseRun run(accepted);
+    const RunResult result = run.Run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.stdErr, c.console);
+  }
+}
+
+// Wine, started as the user nobody with a prefix and a server directory of
+// its own inside a temporary directory, so that nothing is left behind.
+class WineAsNobody {
+ public:
+  explicit WineAsNobody(const RunAs& who) : user(who) {
+    EXPECT_EQ(chmod(home.Path().c_str(), 0755), 0);
+    for (const char* dir : {"prefix", "tmp"}) {
+      fs::create_directory(home.File(dir));
+      EXPECT_EQ(
+          chown(home.File(dir).c_str(), static_cast<uid_t>(user.uid), static_cast<gid_t>(user.gid)),
+          0);
+    }
+    // A copy that nobody may run, whatever the modes of the build's directories.
+    fs::copy_file(program, home.File("checker.exe"));
+    EXPECT_EQ(chmod(home.File("checker.exe").c_str(), 0755), 0);
+    RunQuietly(Command({wine, "wineboot", "--init"}), user);
+    RunQuietly(Command({wineServer, "-w"}), user);
+    RunQuietly(Command({wineServer, "-p10"}), user);
+    RunQuietly(Command({wine, home.File("checker.exe")}), user);
+  }
+  ~WineAsNobody() {
+    RunQuietly(Command({wineServer, "-k"}), user);
+    // The shared server may have timed out meanwhile; the next runs want one
+    // that none of them starts. A quiet run keeps a live one waiting.
+    RunQuietly({wineServer, "-p10"});
+    RunQuietly({wine, program});
+  }
+  WineAsNobody(const WineAsNobody&) = delete;
+  WineAsNobody& operator=(const WineAsNobody&) = delete;
+
+  RunResult Run(const std::vector<std::string>& args, const std::string& directory) const {
+    std::vector<std::string> argv{wine, home.File("checker.exe")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(Command(argv), directory, ConsoleKind::none, user);
+  }
+
+ private:
+  std::vector<std::string> Command(const std::vector<std::string>& argv) const {
+    std::vector<std::string> command{"/usr/bin/env",
+                                     "-i",
+                                     "PATH=/usr/bin:/bin",
+                                     "WINEPREFIX=" + home.File("prefix"),
+                                     "TMPDIR=" + home.File("tmp"),
+                                     "WINEDEBUG=-all",
+                                     "WINEDLLOVERRIDES=mscoree,mshtml="};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return command;
+  }
+
+  RunAs user;
+  TempDir home;
+};
+
+TEST(WineFiles, ReadOnlyFilesAreJudgedForAUserWhoMayNotWriteThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
+  const passwd* entry = getpwnam("nobody");
+  if (entry == nullptr) GTEST_SKIP() << "there is no user nobody";
+  const WineAsNobody nobody(
+      RunAs{static_cast<int>(entry->pw_uid), static_cast<int>(entry->pw_gid)});
+
+  struct Case {
+    const char* name;
+    mode_t input, output, answer;  // the files stay root's
+    std::optional<mode_t> result;  // an existing result file and its mode
+    int exitCode;
+    std::string console;
+  };
+  const std::string cannotCreate =
+      "ОШИБКА Невозможно создать файл с результатом проверки result.txt \r\n";
+  const Case cases[] = {
+      {"input_read_only", 0444, 0666, 0666, std::nullopt, 0, "ok  \r\n"},
+      {"output_read_only", 0666, 0444, 0666, std::nullopt, 0, "ok  \r\n"},
+      {"answer_read_only", 0666, 0666, 0444, std::nullopt, 0, "ok  \r\n"},
+      {"another_users_files", 0644, 0644, 0644, std::nullopt, 0, "ok  \r\n"},
+      {"read_only_files_and_a_result_file", 0444, 0444, 0444, 0666, 0, ""},
+      {"result_file_read_only", 0644, 0644, 0644, 0444, 5, cannotCreate},
+      {"result_file_of_another_user", 0644, 0644, 0644, 0644, 5, cannotCreate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaseRun run(accepted);
+    // The user may enter the directory and make files in it.
+    ASSERT_EQ(chmod(run.dir.Path().c_str(), 0777), 0);
+    std::vector<std::string> args{"in.txt", "out.txt", "ans.txt"};
+    const std::string earlier = "from an earlier run\r\n";
+    if (c.result) {
+      run.dir.Write("result.txt", earlier);
+      ASSERT_EQ(chmod(run.dir.File("result.txt").c_str(), *c.result), 0);
+      args.push_back("result.txt");
+    }
+    ASSERT_EQ(chmod(run.dir.File("in.txt").c_str(), c.input), 0);
+    ASSERT_EQ(chmod(run.dir.File("out.txt").c_str(), c.output), 0);
+    ASSERT_EQ(chmod(run.dir.File("ans.txt").c_str(), c.answer), 0);
+    const RunResult result = nobody.Run(args, run.dir.Path());
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.stdErr, c.console);
+    std::string written;
+    EXPECT_EQ(run.dir.Read("result.txt", written), c.result.has_value());
+    if (c.result) {
+      EXPECT_EQ(written, c.exitCode == 0 ? ResultFileBytes(accepted) : earlier);
+    }
+    EXPECT_TRUE(run.dir.Read("ans.txt", written));
+    EXPECT_EQ(written, "");
   }
 }
 

@@ -1,9 +1,10 @@
 // tests/support/cp866_text.cpp
 #include "tests/support/cp866_text.h"
 
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #include "host/glyphs.h"
+#include "tests/support/misuse.h"
 
 std::string Cp866Bytes(const std::string& utf8) {
   std::string bytes;
@@ -20,7 +21,11 @@ std::string Cp866Bytes(const std::string& utf8) {
     for (int candidate = 255; candidate >= 0 && byte < 0; --candidate) {
       if (host::GlyphOf(static_cast<unsigned char>(candidate)) == c) byte = candidate;
     }
-    EXPECT_GE(byte, 0) << "no code page 866 byte for U+" << std::hex << static_cast<unsigned>(c);
+    if (byte < 0) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      ReportMisuse(std::string("no code page 866 byte for ") + code);
+    }
     bytes += static_cast<char>(byte);
   }
   return bytes;

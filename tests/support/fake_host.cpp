@@ -1,11 +1,9 @@
 // tests/support/fake_host.cpp
 #include "tests/support/fake_host.h"
 
-#include <gtest/gtest.h>
+#include <ostream>
 
-#include "checklib/file_reader.h"
-#include "checklib/message.h"
-#include "checklib/verdict.h"
+#include "checklib/run.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/glyphs.h"
@@ -27,7 +25,7 @@ std::vector<OpenFile> openFiles;
 OpenFile& FileOf(host::FileHandle handle) {
   if (handle < 0 || static_cast<std::size_t>(handle) >= openFiles.size() ||
       !openFiles[static_cast<std::size_t>(handle)].open) {
-    ADD_FAILURE() << "use of a file handle that is not open: " << handle;
+    ReportMisuse("use of a file handle that is not open: " + std::to_string(handle));
     throw ProcessEnded{-1};
   }
   return openFiles[static_cast<std::size_t>(handle)];
@@ -35,17 +33,45 @@ OpenFile& FileOf(host::FileHandle handle) {
 
 }  // namespace
 
+ConsoleEvent ColourEvent(int colour) { return ConsoleEvent{eventColour, colour, ""}; }
+
+ConsoleEvent TextEvent(const std::string& utf8) {
+  return ConsoleEvent{eventText, 0, Cp866Bytes(utf8)};
+}
+
+ConsoleEvent BeepEvent() { return ConsoleEvent{eventBeep, 0, ""}; }
+
+ConsoleEvent RestoreEvent() { return ConsoleEvent{eventRestore, 0, ""}; }
+
+std::string Describe(const ConsoleEvents& events) {
+  std::string text;
+  for (const ConsoleEvent& event : events) {
+    switch (event.kind) {
+      case eventColour:
+        text += "{" + std::to_string(event.colour) + "}";
+        break;
+      case eventText:
+        text += Glyphs(event.bytes);
+        break;
+      case eventBeep:
+        text += "{beep}";
+        break;
+      case eventRestore:
+        text += "{restore}";
+        break;
+    }
+  }
+  return text;
+}
+
+void PrintTo(const ConsoleEvent& event, std::ostream* out) { *out << Describe({event}); }
+
 FakeHost& Host() { return fakeHost; }
 
 void ResetRun() {
   fakeHost = FakeHost();
   openFiles.clear();
-  resultFileName.Clear();
-  allowReadPastEnd = false;
-  UseLanguage(languageRussian);
-  inputReader = FileReader();
-  outputReader = FileReader();
-  answerReader = FileReader();
+  ResetRunState();
 }
 
 int RunToEnd(const std::function<void()>& body) {
@@ -54,34 +80,37 @@ int RunToEnd(const std::function<void()>& body) {
   } catch (const ProcessEnded& end) {
     return end.exitCode;
   }
-  ADD_FAILURE() << "the run did not end";
+  ReportMisuse("the run did not end");
   return -1;
 }
 
 Outcome Observe(const std::function<void()>& body) {
   Outcome outcome;
   outcome.exitCode = RunToEnd(body);
-  std::string shown = fakeHost.console;
-  const std::string restore = "{restore}";
-  if (shown.size() >= restore.size() && shown.compare(shown.size() - restore.size(), restore.size(), restore) == 0) {
-    shown.erase(shown.size() - restore.size());
+  const ConsoleEvents& events = fakeHost.console;
+  // The status is the text written in the first colour set; the comment line
+  // all that is written after the last change to light grey.
+  std::size_t lineAt = events.size();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].kind == eventBeep) outcome.beeped = true;
+    if (events[i].kind == eventColour && events[i].colour == 7) lineAt = i;
   }
-  outcome.beeped = shown.find("{beep}") != std::string::npos;
-  const std::size_t lineAt = shown.rfind("{7}");
-  if (lineAt != std::string::npos) {
-    outcome.commentLine = shown.substr(lineAt + 3);
+  if (lineAt < events.size()) {
+    for (std::size_t i = lineAt + 1; i < events.size(); ++i) {
+      if (events[i].kind == eventText) outcome.commentLine += Glyphs(events[i].bytes);
+    }
     outcome.comment = outcome.commentLine;
     if (!outcome.comment.empty() && outcome.comment.front() == ' ') outcome.comment.erase(0, 1);
-    if (outcome.comment.size() >= 3 && outcome.comment.compare(outcome.comment.size() - 3, 3, " \r\n") == 0) {
+    if (outcome.comment.size() >= 3 &&
+        outcome.comment.compare(outcome.comment.size() - 3, 3, " \r\n") == 0) {
       outcome.comment.erase(outcome.comment.size() - 3);
     }
-    shown.erase(lineAt);
   }
-  if (shown.size() > 1 && shown.front() == '{') {
-    const std::size_t close = shown.find('}');
-    outcome.statusColour = std::stoi(shown.substr(1, close - 1));
-    const std::size_t next = shown.find('{', close);
-    outcome.status = shown.substr(close + 1, next == std::string::npos ? std::string::npos : next - close - 1);
+  if (lineAt > 0 && !events.empty() && events.front().kind == eventColour) {
+    outcome.statusColour = events.front().colour;
+    for (std::size_t i = 1; i < lineAt && events[i].kind == eventText; ++i) {
+      outcome.status += Glyphs(events[i].bytes);
+    }
   }
   return outcome;
 }
@@ -89,21 +118,23 @@ Outcome Observe(const std::function<void()>& body) {
 namespace host {
 
 void ConsoleSetColour(std::uint8_t attribute) {
-  fakeHost.console += "{" + std::to_string(attribute) + "}";
+  fakeHost.console.push_back(ColourEvent(attribute));
 }
 
 void ConsoleWrite(const char* bytes, std::size_t count) {
   fakeHost.consoleBytes.append(bytes, count);
-  fakeHost.console += Glyphs(std::string(bytes, count));
+  fakeHost.console.push_back(ConsoleEvent{eventText, 0, std::string(bytes, count)});
 }
 
-void ConsoleRestore() { fakeHost.console += "{restore}"; }
+void ConsoleRestore() { fakeHost.console.push_back(RestoreEvent()); }
 
 void SoundTone(unsigned hertz, unsigned milliseconds) {
-  EXPECT_EQ(hertz, 100u);
-  EXPECT_EQ(milliseconds, 30u);
+  if (hertz != 100 || milliseconds != 30) {
+    ReportMisuse("a tone of " + std::to_string(hertz) + " Hz for " + std::to_string(milliseconds) +
+                 " ms, not the failure beep");
+  }
   ++fakeHost.beeps;
-  fakeHost.console += "{beep}";
+  fakeHost.console.push_back(BeepEvent());
 }
 
 FileHandle OpenForReading(const char* name) {
@@ -118,7 +149,8 @@ std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
   ++fakeHost.reads;
   OpenFile& open = FileOf(file);
   const FakeFile& fake = fakeHost.files.at(open.name);
-  std::size_t count = std::min(capacity, fake.bytes.size() - std::min(open.offset, fake.bytes.size()));
+  std::size_t count =
+      std::min(capacity, fake.bytes.size() - std::min(open.offset, fake.bytes.size()));
   if (fake.chunk != 0) count = std::min(count, fake.chunk);
   if (fake.failReadAt != FakeFile::npos && fake.failReadAt >= open.offset &&
       fake.failReadAt < open.offset + std::max<std::size_t>(count, 1)) {
@@ -135,10 +167,10 @@ void CloseReading(FileHandle file) {
   fakeHost.readersClosed.push_back(open.name);
 }
 
-std::int64_t SizeWithReadWriteOpen(const char* name) {
-  const auto found = fakeHost.files.find(name);
-  if (found == fakeHost.files.end() || found->second.failSecondOpen) return -1;
-  return static_cast<std::int64_t>(found->second.bytes.size());
+std::int64_t SizeOfOpenFile(FileHandle file) {
+  const FakeFile& fake = fakeHost.files.at(FileOf(file).name);
+  if (fake.failSizeQuery) return -1;
+  return static_cast<std::int64_t>(fake.bytes.size());
 }
 
 FileHandle CreateForWriting(const char* name) {
@@ -164,6 +196,8 @@ bool CloseWritten(FileHandle file) {
 void ProcessStart(int, char**) {}
 
 std::string_view CommandLineText() { return fakeHost.commandLine; }
+
+bool CommandLineAmbiguous() { return fakeHost.commandLineAmbiguous; }
 
 std::string_view ProgramPath() { return fakeHost.programPath; }
 

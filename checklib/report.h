@@ -1,0 +1,79 @@
+// checklib/report.h: how a judgement leaves the program, as one replaceable
+// part.
+//
+// Finish settles the judgement: it takes the caller's verdict and comment
+// and, for verdict 0, looks for extra output in the contestant's file (verdict
+// 2, flagged as extra output). It then hands the judgement to the report in
+// force, which delivers it: whatever the testing system and the person at the
+// console are to see (console text and colours, a beep, a result file) and
+// the exit code. Finish ends the run from what the report answers: after a
+// checker failure at once, otherwise after closing the readers in the order
+// input, output, answer.
+//
+// Today's delivery is the classic report (checklib/classic_report.h), in
+// force unless a program selects another. A convention of another testing
+// system is added by writing one more report and a start-up that selects it;
+// neither the judge nor the reader changes.
+//
+// Writing a report:
+// - deliver gets the judgement and the run's result file name (empty when the
+//   command line named none). It does all its showing and writing, in its
+//   own order, and returns; it never calls Finish and never ends the process.
+//   The run's readers may still be open, and a report must not read them.
+// - Verdicts 3 and 4 reach deliver as given; WithValidVerdict (verdict.h)
+//   turns them into the checker failure every convention so far reports.
+//   StatusText (verdict.h) gives the status text of a verdict, DecimalText a
+//   number in plain decimal.
+// - A failure of the report's own output (a result file that cannot be made)
+//   is for the report to turn into whatever its convention calls for,
+//   usually a checker failure.
+// - The answer's failed is true when the run ended in a checker failure:
+//   the readers are then left open (the process's end releases them) and the
+//   run's result file name is cleared.
+// - A report is a constant record: define it as `constexpr Report` or
+//   `const Report` with a constant initializer, so that it is ready before
+//   main without any work; state of its own, if any, belongs in
+//   zero-initialised storage of its file, set by its start-up.
+//
+// A report that tells only by its exit code, and its program:
+//
+//   Delivery DeliverByExitCode(const Judgement& given, const ShortString&) {
+//     const Judgement judgement = WithValidVerdict(given);
+//     const bool failed = judgement.verdict == verdictFail;
+//     return Delivery{failed ? std::uint8_t{3} : std::uint8_t{judgement.verdict != 0}, failed};
+//   }
+//   constexpr Report exitCodeReport{DeliverByExitCode};
+//
+//   int main(int argc, char** argv) {
+//     host::ProcessStart(argc, argv);
+//     SelectReport(exitCodeReport);  // before StartUp, which may end the run
+//     StartUp();
+//     RunChecker();
+//   }
+//
+// A report is a record of one function pointer rather than a class with a
+// virtual operation: the library's objects are plain records, and selecting
+// a report is storing one pointer.
+#pragma once
+
+#include <cstdint>
+
+#include "checklib/short_string.h"
+#include "checklib/verdict.h"
+
+// What a report answers once it has delivered a judgement.
+struct Delivery {
+  // The process's exit code, 0 to 255.
+  std::uint8_t exitCode = 0;
+  // The run ended in a checker failure: the readers stay open.
+  bool failed = false;
+};
+
+struct Report {
+  Delivery (*deliver)(const Judgement& judgement, const ShortString& resultFileName);
+};
+
+// Puts the report in force for the rest of the run; a program's start-up
+// calls it once, before anything can end the run. Without it the classic
+// report is in force. The report must live as long as the program.
+void SelectReport(const Report& report);
