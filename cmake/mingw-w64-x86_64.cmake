@@ -1,6 +1,7 @@
 # Cross build of the Windows checker (checker.exe) with MinGW-w64 from
 # Debian's g++-mingw-w64-x86-64:
-#   cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake -DCHECKER_TESTS=OFF
+#   cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake
+# (the tests are not built for another system unless -DCHECKER_TESTS=ON).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -13,7 +13,6 @@ ExternalProject_Add(checker_exe
   CMAKE_ARGS
     "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
     -DCMAKE_BUILD_TYPE=Release
-    -DCHECKER_TESTS=OFF
     -DCHECKER_STATIC=ON
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON

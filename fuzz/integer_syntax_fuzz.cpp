@@ -3,17 +3,19 @@
 // be the reference conversion's, and the run must end with the message and
 // verdict the reference gives for the first token it refuses, or for the end.
 //
-// Input: one byte of settings, then the file's bytes.
-//   bit 0: ReadInt instead of ReadLong
-//   bit 1: the test input's reader instead of the contestant output's
-//   bits 2-3: reads of at most 1, 2 or 3 bytes (0: whole buffers)
+// Input: the layout of fuzz/layout.h (ReadIntegerSyntax): one byte of
+// settings (ReadInt or ReadLong, which reader, the read size), then the
+// file's bytes.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checklib/run.h"
 #include "fuzz/finding.h"
+#include "fuzz/layout.h"
 #include "fuzz/reference.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
@@ -27,11 +29,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const bool sixteenBits = (data[0] & 1) != 0;
-  const bool onInput = (data[0] & 2) != 0;
-  const std::size_t chunk = (data[0] >> 2) & 3u;
-  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::optional<fuzz_layout::IntegerSyntaxCase> c =
+      fuzz_layout::ReadIntegerSyntax(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!c) return 0;
+  const bool sixteenBits = c->sixteenBits;
+  const bool onInput = c->onInput;
+  const std::size_t chunk = c->chunk;
+  const std::string& bytes = c->bytes;
   const std::string name = onInput ? "in" : "out";
 
   ResetRun();

@@ -6,16 +6,9 @@
 // reference judge gives. A read failure injected into a file must either end
 // the run with the read error or change nothing at all.
 //
-// Input: two bytes of settings, then the test input, "@@", and the
-// contestant's output; without "@@" the output file is missing.
-//   byte 0, bit 0: result-file mode (a fourth argument)
-//           bits 1-2: reads of at most 1, 2 or 3 bytes (0: whole buffers)
-//           bit 3: the test input file is missing
-//           bit 4: a read of the contestant's output fails at the offset
-//           bit 5: a read of the test input fails at the offset
-//           bit 6: the answer file is missing
-//           bit 7: the answer file holds the contestant's output
-//   byte 1: the offset of the failing read
+// Input: the layout of fuzz/layout.h (ReadWholeRun): two bytes of settings
+// (result-file mode, read size, missing files, an injected read failure and
+// its offset), then the test input, "@@", and the contestant's output.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -27,6 +20,7 @@
 #include "checker/answer.h"
 #include "checklib/start_up.h"
 #include "fuzz/finding.h"
+#include "fuzz/layout.h"
 #include "fuzz/reference.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
@@ -214,28 +208,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::uint8_t flags = size > 0 ? data[0] : 0;
-  const std::size_t failAt = size > 1 ? data[1] : 0;
-  const std::string_view rest =
-      size > 2 ? std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2) : "";
+  const fuzz_layout::WholeRunCase c =
+      fuzz_layout::ReadWholeRun(std::string_view(reinterpret_cast<const char*>(data), size));
 
   Run run;
-  const std::size_t split = rest.find("@@");
-  run.input = std::string(rest.substr(0, split));
-  if (split != std::string_view::npos) run.output = std::string(rest.substr(split + 2));
-  if ((flags & 8) != 0) run.input.reset();
-  if ((flags & 64) == 0) run.answer = (flags & 128) != 0 ? run.output.value_or("") : "";
-  run.resultFile = (flags & 1) != 0;
-  run.chunk = (flags >> 1) & 3u;
+  if (!c.inputMissing) run.input = c.input;
+  run.output = c.output;
+  if (!c.answerMissing) run.answer = c.answerIsOutput ? run.output.value_or("") : "";
+  run.resultFile = c.resultFile;
+  run.chunk = c.chunk;
 
   const Seen clean = Perform(run);
   CheckShape(run, clean);
   CheckJudgement(run, clean);
 
-  if ((flags & 48) != 0) {
+  if (c.failOutput || c.failInput) {
     Run faulty = run;
-    if ((flags & 16) != 0) faulty.failOutputAt = failAt;
-    if ((flags & 32) != 0) faulty.failInputAt = failAt;
+    if (c.failOutput) faulty.failOutputAt = c.failAt;
+    if (c.failInput) faulty.failInputAt = c.failAt;
     const Seen faulted = Perform(faulty);
     CheckShape(faulty, faulted);
     CheckFault(faulty, clean, faulted);

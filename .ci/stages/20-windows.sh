@@ -12,7 +12,7 @@ jobs=$(nproc)
 started=$SECONDS
 
 echo "-- cross build of checker.exe"
-cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake -DCHECKER_TESTS=OFF >/dev/null
+cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build-win -j"$jobs"
 exe=$PWD/build-win/bin/checker.exe
 # Only system DLLs may be imported: nothing has to lie beside checker.exe.
@@ -49,20 +49,21 @@ fi
 # terminal or a console the text arrives on standard error.
 export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
-for example in accepted-no:0 wrong-count:1; do
-  dir=$bundle/examples/${example%:*}
+for example in accepted-no wrong-count; do
+  dir=$bundle/examples/$example
+  code=$(<"$dir/expected-exit-code.txt")
   for run in "$bundle/checker" "wine $bundle/checker.exe"; do
     # Standard error into a file: a Wine service started by the run may keep
     # it open after the run has ended.
     status=0
     (cd "$dir" && setsid -w $run input.txt output.txt answer.txt </dev/null 2>"$unpacked/shown") ||
       status=$?
-    if [[ $status != "${example#*:}" ]] || ! cmp -s "$unpacked/shown" "$dir/expected-console.txt"; then
+    if [[ $status != "$code" ]] || ! cmp -s "$unpacked/shown" "$dir/expected-console.txt"; then
       echo "$run on $example: exit code $status, shown:" >&2
       cat "$unpacked/shown" >&2
       exit 1
     fi
-    echo "${example%:*}: ${run##*/} exit code $status, as documented"
+    echo "$example: ${run##*/} exit code $status, as documented"
   done
 done
 ls -l "$archive"

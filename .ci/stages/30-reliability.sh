@@ -16,26 +16,13 @@ started=$SECONDS
 
 echo "-- fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-  -DCHECKER_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target integer_syntax_fuzz whole_run_fuzz
+  -DCHECKER_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target integer_syntax_fuzz whole_run_fuzz make_seeds
 
-# Seeds from the examples: each file's bytes for the integer syntax (as the
-# contestant's output and as the test input), and each example as a whole
-# run in console mode and in result-file mode.
+# Seeds from the examples, in the layout the targets read (fuzz/layout.h).
 seeds=build-fuzz/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds/integer_syntax_fuzz" "$seeds/whole_run_fuzz"
-for example in examples/*/; do
-  name=$(basename "$example")
-  for file in input output; do
-    { printf '\x00'; cat "$example/$file.txt"; } >"$seeds/integer_syntax_fuzz/$name-$file"
-    { printf '\x03'; cat "$example/$file.txt"; } >"$seeds/integer_syntax_fuzz/$name-$file-int"
-  done
-  for mode in 00 01; do
-    { printf "\\x$mode\\x00"; cat "$example/input.txt"; printf '@@'; cat "$example/output.txt"; } \
-      >"$seeds/whole_run_fuzz/$name-$mode"
-  done
-done
+build-fuzz/fuzz/make_seeds examples "$seeds"
 
 mkdir -p build-fuzz/findings build-fuzz/logs
 pids=()
@@ -74,10 +61,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 checked=0
 for example in examples/*/; do
-  expected=$(cat "$example/expected-console.txt")
-  case $expected in
-    ok*) code=0 ;; WA*) code=1 ;; PE*) code=2 ;; *) code=5 ;;
-  esac
+  code=$(<"$example/expected-exit-code.txt")
   for mode in console result; do
     args=(input.txt output.txt answer.txt)
     [[ $mode == result ]] && args+=("$scratch/result.txt")

@@ -152,13 +152,13 @@ void ExpectExamples(const std::string& examplesDir, const CheckerRun& run) {
     ++examples;
     const std::string dir = entry.path().string();
     SCOPED_TRACE(dir);
-    std::ifstream in(dir + "/expected-console.txt", std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in),
+    std::ifstream console(dir + "/expected-console.txt", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(console),
                                std::istreambuf_iterator<char>()};
-    const int exitCode = expected.starts_with("ok")   ? 0
-                         : expected.starts_with("WA") ? 1
-                         : expected.starts_with("PE") ? 2
-                                                      : 5;
+    // The exit code is stored with the example, one number.
+    std::ifstream code(dir + "/expected-exit-code.txt");
+    int exitCode = -1;
+    ASSERT_TRUE(code >> exitCode) << "no exit code in expected-exit-code.txt";
     const RunResult result = run({"input.txt", "output.txt", "answer.txt"}, dir);
     EXPECT_EQ(result.exitCode, exitCode);
     EXPECT_EQ(result.stdErr, expected);

@@ -1,0 +1,109 @@
+// fuzz/layout.h: how each fuzz target reads its input into a case, and how a
+// case is written as an input. The targets read with it and make_seeds writes
+// its seeds with it, so the two never disagree.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fuzz_layout {
+
+// integer_syntax_fuzz: one byte of settings, then the file's bytes.
+//   bit 0: ReadInt instead of ReadLong
+//   bit 1: the test input's reader instead of the contestant output's
+//   bits 2-3: reads of at most 1, 2 or 3 bytes (0: whole buffers)
+struct IntegerSyntaxCase {
+  bool sixteenBits = false;
+  bool onInput = false;
+  std::size_t chunk = 0;
+  std::string bytes;
+
+  friend bool operator==(const IntegerSyntaxCase&, const IntegerSyntaxCase&) = default;
+};
+
+// No case in an empty input.
+inline std::optional<IntegerSyntaxCase> ReadIntegerSyntax(std::string_view data) {
+  if (data.empty()) return std::nullopt;
+  const auto settings = static_cast<std::uint8_t>(data[0]);
+  IntegerSyntaxCase c;
+  c.sixteenBits = (settings & 1) != 0;
+  c.onInput = (settings & 2) != 0;
+  c.chunk = (settings >> 2) & 3u;
+  c.bytes = std::string(data.substr(1));
+  return c;
+}
+
+inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
+  const unsigned settings = (c.sixteenBits ? 1u : 0u) | (c.onInput ? 2u : 0u) |
+                            static_cast<unsigned>((c.chunk & 3u) << 2);
+  return static_cast<char>(settings) + c.bytes;
+}
+
+// whole_run_fuzz: two bytes of settings, then the test input, "@@", and the
+// contestant's output; without "@@" the output file is missing. Missing
+// settings bytes count as zero.
+//   byte 0, bit 0: result-file mode (a fourth argument)
+//           bits 1-2: reads of at most 1, 2 or 3 bytes (0: whole buffers)
+//           bit 3: the test input file is missing
+//           bit 4: a read of the contestant's output fails at the offset
+//           bit 5: a read of the test input fails at the offset
+//           bit 6: the answer file is missing
+//           bit 7: the answer file holds the contestant's output
+//   byte 1: the offset of the failing read
+struct WholeRunCase {
+  bool resultFile = false;
+  std::size_t chunk = 0;
+  bool inputMissing = false;
+  bool failOutput = false;
+  bool failInput = false;
+  bool answerMissing = false;
+  bool answerIsOutput = false;
+  std::size_t failAt = 0;
+  // The test input as given, even when the file is to be missing.
+  std::string input;
+  std::optional<std::string> output;
+
+  friend bool operator==(const WholeRunCase&, const WholeRunCase&) = default;
+};
+
+inline constexpr std::string_view wholeRunSplit = "@@";
+
+inline WholeRunCase ReadWholeRun(std::string_view data) {
+  const auto settings = data.size() > 0 ? static_cast<std::uint8_t>(data[0]) : std::uint8_t{0};
+  WholeRunCase c;
+  c.resultFile = (settings & 1) != 0;
+  c.chunk = (settings >> 1) & 3u;
+  c.inputMissing = (settings & 8) != 0;
+  c.failOutput = (settings & 16) != 0;
+  c.failInput = (settings & 32) != 0;
+  c.answerMissing = (settings & 64) != 0;
+  c.answerIsOutput = (settings & 128) != 0;
+  c.failAt = data.size() > 1 ? static_cast<std::uint8_t>(data[1]) : 0u;
+  const std::string_view rest = data.size() > 2 ? data.substr(2) : std::string_view();
+  const std::size_t split = rest.find(wholeRunSplit);
+  c.input = std::string(rest.substr(0, split));
+  if (split != std::string_view::npos) c.output = std::string(rest.substr(split + 2));
+  return c;
+}
+
+// A test input holding "@@" cannot be written: it would be read back cut.
+inline std::string WriteWholeRun(const WholeRunCase& c) {
+  const unsigned settings = (c.resultFile ? 1u : 0u) | static_cast<unsigned>((c.chunk & 3u) << 1) |
+                            (c.inputMissing ? 8u : 0u) | (c.failOutput ? 16u : 0u) |
+                            (c.failInput ? 32u : 0u) | (c.answerMissing ? 64u : 0u) |
+                            (c.answerIsOutput ? 128u : 0u);
+  std::string data;
+  data += static_cast<char>(settings);
+  data += static_cast<char>(c.failAt & 0xFFu);
+  data += c.input;
+  if (c.output) {
+    data += wholeRunSplit;
+    data += *c.output;
+  }
+  return data;
+}
+
+}  // namespace fuzz_layout
