@@ -2,6 +2,7 @@
 #include "checker/answer.h"
 
 #include "checker/graph.h"
+#include "checklib/message.h"
 #include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "numfmt/int_to_text.h"
@@ -12,15 +13,20 @@ std::int16_t listedCount;
 
 namespace {
 
+// The words of the answer, the same in every language.
 constexpr ShortString textYes = Cp866("YES");
 constexpr ShortString textNo = Cp866("NO");
-constexpr ShortString textInsteadQuoted = Cp866("\" вместо \"");
-constexpr ShortString textWrongCount = Cp866("Неверное количество вершин ");
-constexpr ShortString textInsteadOf = Cp866(" вместо ");
-constexpr ShortString textBothSides = Cp866("В ответе есть вершины из пересечения долей");
-constexpr ShortString textNotInGraph = Cp866("В ответе есть вершины не принадлежащие графу");
-constexpr ShortString textVertex = Cp866("Вершина ");
-constexpr ShortString textListedTwice = Cp866(" указана в ответе дважды");
+constexpr Message textInsteadQuoted{Cp866("\" вместо \""), "\" instead of \""};
+// Count, then the expected count: "Wrong answer: 2 vertices instead of 3".
+constexpr Message textWrongCount{Cp866("Неверное количество вершин "), "Wrong answer: "};
+constexpr Message textInsteadOf{Cp866(" вместо "), " vertices instead of "};
+constexpr Message textBothSides{Cp866("В ответе есть вершины из пересечения долей"),
+                                "The answer has vertices from both sides of one component"};
+constexpr Message textNotInGraph{Cp866("В ответе есть вершины не принадлежащие графу"),
+                                 "The answer has vertices that are not in the graph"};
+constexpr Message textVertex{Cp866("Вершина "), "Vertex "};
+constexpr Message textListedTwice{Cp866(" указана в ответе дважды"),
+                                  " is listed twice in the answer"};
 
 // A set of every value a 16-bit integer can take: the numbers the
 // contestant lists, vertices or not.

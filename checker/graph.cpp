@@ -1,6 +1,7 @@
 // checker/graph.cpp
 #include "checker/graph.h"
 
+#include "checklib/message.h"
 #include "checklib/run.h"
 #include "numfmt/int_to_text.h"
 
@@ -13,10 +14,10 @@ VertexSet unvisited;
 
 namespace {
 
-constexpr ShortString textVertexCount = Cp866("Число вершин ");
-constexpr ShortString textCountRange = Cp866(" вне диапазона 0..100");
-constexpr ShortString textVertexNumber = Cp866("Номер вершины ");
-constexpr ShortString textNumberRange = Cp866(" вне диапазона 1..100");
+constexpr Message textVertexCount{Cp866("Число вершин "), "Vertex count "};
+constexpr Message textCountRange{Cp866(" вне диапазона 0..100"), " out of range 0..100"};
+constexpr Message textVertexNumber{Cp866("Номер вершины "), "Vertex number "};
+constexpr Message textNumberRange{Cp866(" вне диапазона 1..100"), " out of range 1..100"};
 
 bool InSet(int member) { return member >= 0 && member <= VertexSet::highest; }
 

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
+#include "checklib/message.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/speaker.h"
 
 namespace {
 
-constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 constexpr ShortString textNumberLine = Cp866(".Result Number = ");
 constexpr ShortString textDescriptionLine = Cp866(".Result Description = ");
 constexpr ShortString textCommentLine = Cp866(".Check Comments = ");

@@ -2,11 +2,13 @@
 #include "checklib/run.h"
 
 #include "checklib/classic_report.h"
+#include "checklib/message.h"
 #include "host/process.h"
 
 namespace {
 
-constexpr ShortString textExtraOutput = Cp866("Лишняя информация в выходном файле");
+constexpr Message textExtraOutput{Cp866("Лишняя информация в выходном файле"),
+                                  "Extra information in the output file"};
 
 // Null while the classic report is in force, so that the state starts as
 // zero like the rest.
@@ -33,6 +35,7 @@ void ResetRunState() {
   resultFileName.Clear();
   allowReadPastEnd = false;
   selectedReport = nullptr;
+  UseLanguage(languageRussian);
 }
 
 void Finish(Verdict verdict, ShortString comment) {

@@ -28,6 +28,7 @@ extern ShortString resultFileName;
 const Report& ReportInForce();
 
 // Everything above back to how a program starts, readers unopened and the
-// classic report in force; for tests, which make many runs in one process.
+// classic report in force, and the language back to Russian
+// (checklib/message.h); for tests, which make many runs in one process.
 // Open files are not closed.
 void ResetRunState();

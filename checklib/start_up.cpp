@@ -1,6 +1,7 @@
 // checklib/start_up.cpp: from the command line to three open readers.
 #include "checklib/start_up.h"
 
+#include "checklib/message.h"
 #include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "host/process.h"
@@ -11,8 +12,6 @@ constexpr ShortString textUsageHeader =
     Cp866("Тестирующая программа должна вызываться со следующими параметрами:");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
-constexpr ShortString textOpenError = Cp866("Ошибка открытия файла ");
-constexpr ShortString textNoResultFile = Cp866("Невозможно создать файл с результатом проверки ");
 
 // Calls take for each argument of the text, in order, until it returns
 // false.

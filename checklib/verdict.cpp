@@ -1,15 +1,19 @@
 // checklib/verdict.cpp: the texts a verdict is shown or written with.
 #include "checklib/verdict.h"
 
+#include "checklib/message.h"
+
 namespace {
 
+// "ok" and "PC" read the same in both languages.
 constexpr ShortString textOk = Cp866("ok");
-constexpr ShortString textPresentation = Cp866("PE Неверный формат вывода");
-constexpr ShortString textWrongAnswer = Cp866("WA Неверный ответ");
-constexpr ShortString textFailure = Cp866("ОШИБКА");
+constexpr Message textPresentation{Cp866("PE Неверный формат вывода"), "PE Presentation error"};
+constexpr Message textWrongAnswer{Cp866("WA Неверный ответ"), "WA Wrong answer"};
+constexpr Message textFailure{Cp866("ОШИБКА"), "FAIL"};
 constexpr ShortString textPartialPrefix = Cp866("PC");
-constexpr ShortString textPartialSuffix = Cp866(" Частично верный ответ");
-constexpr ShortString textBadVerdict = Cp866("Неверный код результата проверки");
+constexpr Message textPartialSuffix{Cp866(" Частично верный ответ"), " Partially correct answer"};
+constexpr Message textBadVerdict{Cp866("Неверный код результата проверки"),
+                                 "Invalid check result code"};
 
 }  // namespace
 
