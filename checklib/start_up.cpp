@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr ShortString textUsageHeader =
-    Cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+constexpr Message textUsageHeader{
+    Cp866("Тестирующая программа должна вызываться со следующими параметрами:"),
+    "The checker must be called with the following arguments:"};
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
 
@@ -70,11 +71,11 @@ bool HoldsArgument(std::string_view text, std::size_t from, std::string_view wor
 }
 
 ShortString UsageText(std::string_view programPath) {
-  return textUsageHeader + Cp866("\r\n") + (ProgramName(programPath) + textArgumentList);
+  return textUsageHeader.Text() + Cp866("\r\n") + (ProgramName(programPath) + textArgumentList);
 }
 
 ShortString UsageLine(std::string_view programPath, const ShortString& argumentList) {
-  return textUsageHeader + ' ' + (ProgramName(programPath) + argumentList);
+  return textUsageHeader.Text() + ' ' + (ProgramName(programPath) + argumentList);
 }
 
 ShortString NoResultFileText(const ShortString& name) { return textNoResultFile + name; }

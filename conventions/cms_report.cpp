@@ -1,12 +1,14 @@
 // conventions/cms_report.cpp
 #include "conventions/cms_report.h"
 
+#include "checklib/message.h"
 #include "conventions/report_parts.h"
 #include "host/streams.h"
 
 namespace {
 
-constexpr ShortString textNoStandardOutput = Cp866("Ошибка записи в стандартный вывод");
+constexpr Message textNoStandardOutput{Cp866("Ошибка записи в стандартный вывод"),
+                                       "Error writing to standard output"};
 
 bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());

@@ -1,6 +1,7 @@
 // conventions/start_ups.cpp
 #include "conventions/start_ups.h"
 
+#include "checklib/message.h"
 #include "checklib/run.h"
 #include "checklib/start_up.h"
 #include "conventions/cms_report.h"
@@ -38,6 +39,8 @@ void TestlibStartUp(const Report& plainReport, const Report& xmlReport) {
 
 void KattisStartUp() {
   SelectReport(kattisReport);
+  // Before anything can form a text, a wrong command line included.
+  if (KattisAsksForEnglish(host::CommandLineText())) UseLanguage(languageEnglish);
   const CommandLine line = TakeCommandLine(3, static_cast<std::size_t>(-1), KattisUsage);
   RefuseCutNames(line, 3, 3);
   const ShortString directory = line.Argument(3);

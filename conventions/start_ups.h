@@ -15,7 +15,8 @@
 void TestlibStartUp(const Report& plainReport, const Report& xmlReport);
 
 // <input> <answer> <feedback dir> [extra arguments], the contestant's output
-// on standard input. Extra arguments are the judge's own, ignored here.
+// on standard input. The extra argument "english" puts English in force for
+// the run; the others are the judge's own, ignored here.
 void KattisStartUp();
 
 // Whether the extra arguments of a Kattis command line hold "english", the

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checker/answer.h"
+#include "checklib/message.h"
 #include "checklib/run.h"
 #include "conventions/cms_report.h"
 #include "conventions/kattis_report.h"
@@ -132,6 +134,32 @@ TEST_F(StartUpsTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) 
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{FakeHost::standardInput, "in", "ans"}));
   EXPECT_EQ(outputReader.ReadLine().View(), "YES");
   EXPECT_EQ(outputReader.Size(), 0);
+}
+
+TEST_F(StartUpsTest, KattisSpeaksEnglishWhenAsked) {
+  for (const bool english : {false, true}) {
+    Reset();
+    Host().commandLine = english ? "in ans fb case_sensitive english" : "in ans fb case_sensitive";
+    Host().AddFile(FakeHost::standardInput, "YES\n");
+    EXPECT_EQ(RunToEnd([] {
+                KattisStartUp();
+                RunChecker();
+              }),
+              43);
+    EXPECT_EQ(LanguageInForce(), english ? languageEnglish : languageRussian);
+    EXPECT_EQ(Host().created["fb/judgemessage.txt"],
+              english ? "WA Wrong answer \"YES\" instead of \"NO\"\n"
+                      : "WA Неверный ответ \"YES\" вместо \"NO\"\n");
+  }
+  // A wrong command line that asks for English gets its usage in English.
+  Reset();
+  Host().commandLine = "in ans fb english";
+  Host().programPath = "C:\\JUDGE\\CHECK.EXE";
+  Host().commandLineAmbiguous = true;
+  EXPECT_EQ(RunToEnd(KattisStartUp), 1);
+  EXPECT_EQ(Host().standardError,
+            "FAIL The checker must be called with the following arguments: CHECK.EXE <input file> "
+            "<answer file> <feedback dir> [<argument>...] < <output file>\n");
 }
 
 TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {

@@ -231,6 +231,47 @@ TEST(KattisStandardInput, ExtraArgumentsOfTheJudgeAreIgnored) {
   EXPECT_EQ(message, "ok\n");
 }
 
+TEST(KattisStandardInput, EnglishWhenTheJudgeAsksForIt) {
+  // problem.yaml: validator_flags: english
+  const Scene scene(VerdictCase{"", "5\n1 3\n2 3\n4 5\n", "NO\n2\n1 2\n", 1, "", ""});
+  const RunResult result =
+      scene.Run(Program::kattis, {"in.txt", "ans.txt", "feedback", "english"}, scene.OutputFile());
+  EXPECT_EQ(result.exitCode, 43);
+  EXPECT_EQ(result.stdErr, "");
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
+  EXPECT_EQ(message, "WA Wrong answer Wrong answer: 2 vertices instead of 3\n");
+
+  const RunResult failure =
+      scene.Run(Program::kattis, {"in.txt", "ans.txt", "missing", "english"}, scene.OutputFile());
+  EXPECT_EQ(failure.exitCode, 1);
+  EXPECT_EQ(failure.stdErr, "FAIL Cannot create the check result file missing/judgemessage.txt\n");
+}
+
+TEST(ConventionCommandLine, NameWithABlankIsRefusedByEveryProgram) {
+  // Cut apart, "my out.txt" would move every later name one place on.
+  struct Case {
+    Program program;
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {Program::testlib, {"in.txt", "my out.txt", "ans.txt"}, 3},
+      {Program::ejudge, {"in.txt", "out.txt", "my ans.txt", "report.txt"}, 6},
+      {Program::kattis, {"in.txt", "ans.txt", "feed back"}, 1},
+      {Program::cms, {"in.txt", "ans.txt out.txt"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PathOf(c.program));
+    const Scene scene;
+    const auto files = FilesUnder(scene.dir.Path());
+    const RunResult result = scene.Run(c.program, c.args, scene.OutputFile());
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_NE(result.stdErr.find(usageHeader), std::string::npos) << result.stdErr;
+    EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+  }
+}
+
 TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
   // The examples through each program: exit code and status line, from the
   // console text the example documents.
