@@ -1,0 +1,163 @@
+// checklib/buffer_cursor.h: a reader's buffer, where it stands in it, and
+// its one byte of lookahead.
+//
+// The cursor is always in one of three states:
+// - at the end: no byte is held and the lookahead is the end marker (0 in a
+//   cursor never used);
+// - holding a byte that is not in the buffer: a space set from outside, or
+//   the last byte of a closed file;
+// - quick: the lookahead is buffer[position - 1], the byte before the next
+//   buffered one. Only here may the reader's inline fast paths look at the
+//   buffer, and QuickNext and QuickAhead tell them in one test how far.
+// Whatever the state, the buffered bytes that follow the lookahead are
+// Buffered(), and the data ends at the first byte 26 among them: nothing is
+// ever passed or loaded over it, and once the data has ended nothing more is
+// buffered. Debug builds check these rules after every change.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "checklib/char_set.h"
+
+class BufferCursor {
+ public:
+  // Reads of 64 KiB cost little more per byte than larger ones, and the
+  // buffer stays in the processor's cache while it is scanned. Smaller reads
+  // cost more system calls; a larger buffer more pages to touch at start-up,
+  // since the output's buffer is touched whole (see ClaimWhole).
+  static constexpr std::size_t capacity = 64 * 1024;
+
+  bool HoldsByte() const { return holdsByte; }
+  // Meaningful while a byte is held.
+  unsigned char Lookahead() const { return lookahead; }
+  // The end marker, or a space that is not in the buffer.
+  void SetLookahead(bool atEnd) {
+    holdsByte = !atEnd;
+    quickEnd = 0;
+    lookahead = atEnd ? endMarker : ' ';
+    assert(Consistent());
+  }
+
+  // The quick state. Quick: the lookahead is the buffered byte before the
+  // next one. QuickNext: and a further byte is buffered. QuickAhead: and
+  // count further bytes are.
+  bool Quick() const { return quickEnd != 0; }
+  bool QuickNext() const { return position < quickEnd; }
+  bool QuickAhead(std::size_t count) const { return position + count <= quickEnd; }
+  // Where the lookahead is in the buffer; the buffered bytes follow it.
+  const char* QuickPlace() const {
+    assert(Quick() && Consistent());
+    return buffer + position - 1;
+  }
+  // Takes the lookahead and the bytes up to place, which hold no byte 26;
+  // byte, the one at place, becomes the lookahead.
+  void QuickMoveTo(const char* place, unsigned char byte) {
+    assert(Quick() && place >= buffer + position && place < buffer + quickEnd &&
+           static_cast<unsigned char>(*place) == byte && HoldsNoEndMarker(position, place + 1));
+    position = static_cast<std::size_t>(place - buffer) + 1;
+    lookahead = byte;
+    assert(Consistent());
+  }
+
+  // The buffered bytes after the lookahead, up to what the last read gave.
+  std::string_view Buffered() const { return {buffer + position, filled - position}; }
+  // Takes the lookahead and the next count buffered bytes, none of them a
+  // byte 26. The lookahead is then stale until LoadNext.
+  void Pass(std::size_t count) {
+    assert(count <= filled - position && HoldsNoEndMarker(position, buffer + position + count));
+    position += count;
+    quickEnd = 0;
+    assert(Consistent());
+  }
+  // The next byte of the data must be read first: all that is buffered has
+  // been taken and the data has not ended.
+  bool UsedUp() const { return !exhausted && position == filled; }
+  // The buffer for the read that refills it, then what the read gave. The
+  // lookahead leaves the buffer before it is overwritten.
+  char* RefillSpace() {
+    assert(UsedUp());
+    quickEnd = 0;
+    return buffer;
+  }
+  void Refilled(std::size_t count) {
+    assert(count <= capacity);
+    position = 0;
+    filled = count;
+    assert(Consistent());
+  }
+  // The next buffered byte becomes the lookahead. When nothing is buffered
+  // or the next byte is a 26, the data has ended, for good: the lookahead is
+  // the end marker.
+  void LoadNext() {
+    if (!exhausted && position < filled) {
+      const auto c = static_cast<unsigned char>(buffer[position]);
+      if (c != endMarker) {
+        ++position;
+        holdsByte = true;
+        quickEnd = filled;
+        lookahead = c;
+        assert(Consistent());
+        return;
+      }
+    }
+    exhausted = true;
+    SetLookahead(true);
+  }
+
+  // A new file: nothing buffered, the data not ended. The lookahead stays
+  // until it is set.
+  void Restart() {
+    exhausted = false;
+    quickEnd = 0;
+    position = 0;
+    filled = 0;
+    assert(Consistent());
+  }
+  // Nothing buffered is taken from a closed file; the lookahead stays.
+  void Forget() {
+    quickEnd = 0;
+    position = 0;
+    filled = 0;
+    assert(Consistent());
+  }
+  // Touches the whole buffer, so that its pages are claimed now whatever
+  // the file's size.
+  void ClaimWhole() {
+    assert(!Quick());
+    std::memset(buffer, 0, capacity);
+  }
+
+ private:
+  bool HoldsNoEndMarker(std::size_t from, const char* end) const {
+    return std::memchr(buffer + from, endMarker, static_cast<std::size_t>(end - buffer) - from) ==
+           nullptr;
+  }
+  // The rules above, for debug builds.
+  bool Consistent() const {
+    if (position > filled || filled > capacity) return false;
+    if (holdsByte ? lookahead == endMarker : lookahead != endMarker && lookahead != 0) return false;
+    if (quickEnd != 0 && (!holdsByte || exhausted || quickEnd != filled || position == 0 ||
+                          static_cast<unsigned char>(buffer[position - 1]) != lookahead)) {
+      return false;
+    }
+    return !exhausted || position == filled ||
+           static_cast<unsigned char>(buffer[position]) == endMarker;
+  }
+
+  // Every field starts as zero, so that a reader and its buffer take no room
+  // in the program file and no memory until they are used.
+  bool holdsByte = false;
+  unsigned char lookahead = 0;
+  // The data has ended (no further byte, or a byte 26): the file is never
+  // read again.
+  bool exhausted = false;
+  // filled in the quick state, 0 otherwise.
+  std::size_t quickEnd = 0;
+  std::size_t position = 0;
+  std::size_t filled = 0;
+  char buffer[capacity] = {};
+};
