@@ -4,8 +4,8 @@
 // The cursor is always in one of three states:
 // - at the end: no byte is held and the lookahead is the end marker (0 in a
 //   cursor never used);
-// - holding a byte that is not in the buffer: a space set from outside, or
-//   the last byte of a closed file;
+// - holding a byte that is not in the buffer: a space set from outside, the
+//   last byte of a closed file, or, from Pass to LoadNext, a byte taken;
 // - quick: the lookahead is buffer[position - 1], the byte before the next
 //   buffered one. Only here may the reader's inline fast paths look at the
 //   buffer, and QuickNext and QuickAhead tell them in one test how far.
@@ -17,7 +17,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -48,17 +47,24 @@ class BufferCursor {
   bool Quick() const { return quickEnd != 0; }
   bool QuickNext() const { return position < quickEnd; }
   bool QuickAhead(std::size_t count) const { return position + count <= quickEnd; }
+  // The buffered byte after the lookahead, while QuickNext.
+  unsigned char QuickNextByte() const {
+    assert(QuickNext() && Consistent());
+    return static_cast<unsigned char>(buffer[position]);
+  }
   // Where the lookahead is in the buffer; the buffered bytes follow it.
   const char* QuickPlace() const {
     assert(Quick() && Consistent());
     return buffer + position - 1;
   }
-  // Takes the lookahead and the bytes up to place, which hold no byte 26;
-  // byte, the one at place, becomes the lookahead.
-  void QuickMoveTo(const char* place, unsigned char byte) {
-    assert(Quick() && place >= buffer + position && place < buffer + quickEnd &&
-           static_cast<unsigned char>(*place) == byte && HoldsNoEndMarker(position, place + 1));
-    position = static_cast<std::size_t>(place - buffer) + 1;
+  // Takes the lookahead and the buffered bytes before from[count], where
+  // from is at or after QuickPlace(); none of them is a byte 26. byte, the
+  // one at from[count], becomes the lookahead.
+  void QuickMove(const char* from, std::size_t count, unsigned char byte) {
+    assert(Quick() && from >= buffer + position - 1 && from + count >= buffer + position &&
+           from + count < buffer + quickEnd && static_cast<unsigned char>(from[count]) == byte &&
+           HoldsNoEndMarker(position, from + count + 1));
+    position = static_cast<std::size_t>(from - buffer) + count + 1;
     lookahead = byte;
     assert(Consistent());
   }
@@ -73,13 +79,11 @@ class BufferCursor {
     quickEnd = 0;
     assert(Consistent());
   }
-  // The next byte of the data must be read first: all that is buffered has
-  // been taken and the data has not ended.
-  bool UsedUp() const { return !exhausted && position == filled; }
-  // The buffer for the read that refills it, then what the read gave. The
-  // lookahead leaves the buffer before it is overwritten.
+  // The buffer for the read that refills it, once everything buffered has
+  // been taken, and then what the read gave. The lookahead leaves the buffer
+  // before it is overwritten.
   char* RefillSpace() {
-    assert(UsedUp());
+    assert(!exhausted && position == filled);
     quickEnd = 0;
     return buffer;
   }
@@ -89,11 +93,14 @@ class BufferCursor {
     filled = count;
     assert(Consistent());
   }
-  // The next buffered byte becomes the lookahead. When nothing is buffered
-  // or the next byte is a 26, the data has ended, for good: the lookahead is
-  // the end marker.
-  void LoadNext() {
-    if (!exhausted && position < filled) {
+  // The next byte of the data becomes the lookahead. When everything
+  // buffered has been taken, refill() reads more and says whether it got
+  // any. When there is no further byte, or the next is a 26, the data has
+  // ended for good: the lookahead is the end marker, and refill() is never
+  // called again.
+  template <typename Refill>
+  void LoadNext(Refill refill) {
+    if (!exhausted && (position < filled || refill())) {
       const auto c = static_cast<unsigned char>(buffer[position]);
       if (c != endMarker) {
         ++position;
@@ -149,14 +156,16 @@ class BufferCursor {
   }
 
   // Every field starts as zero, so that a reader and its buffer take no room
-  // in the program file and no memory until they are used.
+  // in the program file and no memory until they are used. quickEnd and
+  // position are not side by side, so that GCC stores them in LoadNext as two
+  // plain words, not as one joined vector store.
   bool holdsByte = false;
+  // filled in the quick state, 0 otherwise.
+  std::size_t quickEnd = 0;
   unsigned char lookahead = 0;
   // The data has ended (no further byte, or a byte 26): the file is never
   // read again.
   bool exhausted = false;
-  // filled in the quick state, 0 otherwise.
-  std::size_t quickEnd = 0;
   std::size_t position = 0;
   std::size_t filled = 0;
   char buffer[capacity] = {};

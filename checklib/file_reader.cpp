@@ -130,17 +130,15 @@ void FileReader::ReportError(Verdict verdict, const ShortString& message) const 
   Finish(verdictFail, message + Cp866(" (") + name + ')');
 }
 
-void FileReader::Refill() {
+bool FileReader::Refill() {
   const std::ptrdiff_t count = host::ReadSome(file, cursor.RefillSpace(), bufferSize);
   if (count < 0) ReportError(verdictFail, textReadError);
   cursor.Refilled(static_cast<std::size_t>(count));
+  return count > 0;
 }
 
-// The data ends at the end of the file or in front of a byte 26; nothing
-// after it is ever read.
 void FileReader::LoadNext() {
-  if (cursor.UsedUp()) Refill();
-  cursor.LoadNext();
+  cursor.LoadNext([this] { return Refill(); });
 }
 
 void FileReader::TakeBuffered(std::size_t count) {
@@ -181,7 +179,7 @@ void FileReader::SkipBlanks() {
   // One blank between two tokens, the next byte buffered: the common case.
   if (const std::string_view rest = cursor.Buffered();
       !rest.empty() && !EndsToken(static_cast<unsigned char>(rest[0]))) {
-    cursor.LoadNext();
+    LoadNext();
     return;
   }
   while (!AtEnd() && IsBlankByte(cursor.Lookahead())) {

@@ -40,10 +40,9 @@ class FileReader {
     // One blank, then the next token's first byte, both in the buffer: the
     // common case between two numbers.
     if (cursor.QuickNext() && IsBlankByte(cursor.Lookahead())) {
-      const char* place = cursor.QuickPlace() + 1;
-      const auto next = static_cast<unsigned char>(*place);
+      const unsigned char next = cursor.QuickNextByte();
       if (!EndsToken(next)) {
-        cursor.QuickMoveTo(place, next);
+        cursor.QuickMove(cursor.QuickPlace(), 1, next);
         return false;
       }
     }
@@ -138,7 +137,7 @@ class FileReader {
     const auto after = static_cast<unsigned char>(digits[length]);
     if (length == 8 || !IsBlankByte(after)) return false;
     value = static_cast<std::int32_t>(number);
-    cursor.QuickMoveTo(digits + length, after);
+    cursor.QuickMove(digits, length, after);
     return true;
   }
 
@@ -149,7 +148,9 @@ class FileReader {
   // Loads the next byte into the lookahead, or the end marker at the end of
   // the data, reading the file when everything buffered has been taken.
   void LoadNext();
-  void Refill();
+  // Reads the next piece of the file into the buffer; false when the file
+  // has no more.
+  bool Refill();
   // Takes the lookahead and the next count buffered bytes, then loads the
   // next byte as Advance does.
   void TakeBuffered(std::size_t count);
