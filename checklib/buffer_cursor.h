@@ -57,6 +57,14 @@ class BufferCursor {
     assert(Quick() && Consistent());
     return buffer + position - 1;
   }
+  // Takes the lookahead; byte, the next buffered one, takes its place.
+  void QuickStep(unsigned char byte) {
+    assert(QuickNext() && static_cast<unsigned char>(buffer[position]) == byte &&
+           byte != endMarker);
+    ++position;
+    lookahead = byte;
+    assert(Consistent());
+  }
   // Takes the lookahead and the buffered bytes before from[count], where
   // from is at or after QuickPlace(); none of them is a byte 26. byte, the
   // one at from[count], becomes the lookahead.

@@ -42,7 +42,7 @@ class FileReader {
     if (cursor.QuickNext() && IsBlankByte(cursor.Lookahead())) {
       const unsigned char next = cursor.QuickNextByte();
       if (!EndsToken(next)) {
-        cursor.QuickMove(cursor.QuickPlace(), 1, next);
+        cursor.QuickStep(next);
         return false;
       }
     }
@@ -162,15 +162,19 @@ class FileReader {
 
   // Every field starts as zero, so the three readers and their buffers take
   // no room in the program file and no memory until they are used.
+  //
+  // The lookahead and the buffered bytes after it; the quick ways above
+  // look at the buffer only while the cursor says they may. The cursor comes
+  // first: GCC 12 then builds ReadInt into the graph loader's loop, as it did
+  // before there was a cursor; behind the name it weighed the cursor's loads
+  // differently and called ReadInt for every vertex instead.
+  BufferCursor cursor;
   ShortString name;
   ReaderRole role = roleInput;
   // Meaningful only while opened.
   host::FileHandle file = 0;
   bool opened = false;
   std::int32_t size = 0;
-  // The lookahead and the buffered bytes after it; the quick ways above
-  // look at the buffer only while the cursor says they may.
-  BufferCursor cursor;
 };
 
 // The named file's length in bytes, through a second open with read and write
