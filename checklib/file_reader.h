@@ -165,9 +165,9 @@ class FileReader {
   //
   // The lookahead and the buffered bytes after it; the quick ways above
   // look at the buffer only while the cursor says they may. The cursor comes
-  // first: GCC 12 then builds ReadInt into the graph loader's loop, as it did
-  // before there was a cursor; behind the name it weighed the cursor's loads
-  // differently and called ReadInt for every vertex instead.
+  // first, at the reader's own address: GCC 12 then builds ReadInt into the
+  // graph loader's loop, where with the cursor behind the name it called
+  // ReadInt for every vertex.
   BufferCursor cursor;
   ShortString name;
   ReaderRole role = roleInput;
