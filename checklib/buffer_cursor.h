@@ -176,5 +176,7 @@ class BufferCursor {
   bool exhausted = false;
   std::size_t position = 0;
   std::size_t filled = 0;
-  char buffer[capacity] = {};
+  // On a line of the processor's cache, as each read fills it from the
+  // start: the blank scan's wide loads then never straddle two lines.
+  alignas(64) char buffer[capacity] = {};
 };
