@@ -66,8 +66,8 @@ class BufferCursor {
     assert(Consistent());
   }
   // Takes the lookahead and the buffered bytes before from[count], where
-  // from is at or after QuickPlace(); none of them is a byte 26. byte, the
-  // one at from[count], becomes the lookahead.
+  // from is at or after QuickPlace(); byte, the one at from[count], becomes
+  // the lookahead. None of these bytes is a 26.
   void QuickMove(const char* from, std::size_t count, unsigned char byte) {
     assert(Quick() && from >= buffer + position - 1 && from + count >= buffer + position &&
            from + count < buffer + quickEnd && static_cast<unsigned char>(from[count]) == byte &&
