@@ -7,7 +7,6 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <string_view>
 
 #include "checklib/blank_run.h"
@@ -99,9 +98,7 @@ std::int32_t FileSizeOf(host::FileHandle file, const ShortString& fileName) {
 void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   name = fileName;
   role = fileRole;
-  exhausted = false;
-  position = 0;
-  filled = 0;
+  cursor.Restart();
   file = host::OpenForReading(name.CString());
   if (file == host::noFile) {
     opened = false;
@@ -118,9 +115,7 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
 void FileReader::OpenStream(host::FileHandle stream, ReaderRole fileRole) {
   name.Clear();
   role = fileRole;
-  exhausted = false;
-  position = 0;
-  filled = 0;
+  cursor.Restart();
   file = stream;
   opened = true;
   size = 0;
@@ -131,7 +126,7 @@ void FileReader::BeginReading() {
   // The contestant's output may have any size. Its buffer is claimed whole
   // here, so that a run takes the same memory whether the output fills the
   // buffer or not.
-  if (role == roleOutput) std::memset(buffer, 0, bufferSize);
+  if (role == roleOutput) cursor.ClaimWhole();
   SetLookahead(false);
   Advance();
 }
@@ -141,10 +136,7 @@ void FileReader::Close() {
   host::CloseReading(file);
   file = host::noFile;
   opened = false;
-  // Nothing buffered is taken from a closed reader.
-  quickEnd = 0;
-  position = 0;
-  filled = 0;
+  cursor.Forget();
 }
 
 void FileReader::ReportError(Verdict verdict, const ShortString& message) const {
@@ -153,37 +145,23 @@ void FileReader::ReportError(Verdict verdict, const ShortString& message) const 
 }
 
 bool FileReader::Refill() {
-  const std::ptrdiff_t count = host::ReadSome(file, buffer, bufferSize);
+  const std::ptrdiff_t count = host::ReadSome(file, cursor.RefillSpace(), bufferSize);
   if (count < 0) ReportError(verdictFail, textReadError);
-  position = 0;
-  filled = static_cast<std::size_t>(count);
+  cursor.Refilled(static_cast<std::size_t>(count));
   return count > 0;
 }
 
 void FileReader::LoadNext() {
-  if (!exhausted && (position < filled || Refill())) {
-    const auto c = static_cast<unsigned char>(buffer[position]);
-    if (c != endMarker) {
-      ++position;
-      holdsByte = true;
-      quickEnd = filled;
-      lookahead = c;
-      return;
-    }
-  }
-  // The data ends at the end of the file or in front of a byte 26; nothing
-  // after it is ever read.
-  exhausted = true;
-  SetLookahead(true);
+  cursor.LoadNext([this] { return Refill(); });
 }
 
-void FileReader::TakeBuffered(std::size_t end) {
-  position = end;
+void FileReader::TakeBuffered(std::size_t count) {
+  cursor.Pass(count);
   if (opened) LoadNext();
 }
 
 unsigned char FileReader::Current() {
-  if (!AtEnd()) return lookahead;
+  if (!AtEnd()) return cursor.Lookahead();
   if (!allowReadPastEnd) ReportError(verdictFail, textReadPastEnd);
   return endMarker;
 }
@@ -202,30 +180,31 @@ void FileReader::Skip(const CharSet& set) {
     SkipBlanks();
     return;
   }
-  while (!AtEnd() && set.Contains(lookahead)) {
-    std::size_t end = position;
-    while (end < filled && InRun(set, buffer[end])) ++end;
-    TakeBuffered(end);
+  while (!AtEnd() && set.Contains(cursor.Lookahead())) {
+    const std::string_view rest = cursor.Buffered();
+    std::size_t count = 0;
+    while (count < rest.size() && InRun(set, rest[count])) ++count;
+    TakeBuffered(count);
   }
 }
 
 void FileReader::SkipBlanks() {
-  if (AtEnd() || !IsBlankByte(lookahead)) return;
+  if (AtEnd() || !IsBlankByte(cursor.Lookahead())) return;
   // One blank between two tokens, the next byte buffered: the common case.
-  if (position < filled && !EndsToken(static_cast<unsigned char>(buffer[position]))) {
-    lookahead = static_cast<unsigned char>(buffer[position++]);
-    quickEnd = filled;
+  if (const std::string_view rest = cursor.Buffered();
+      !rest.empty() && !EndsToken(static_cast<unsigned char>(rest[0]))) {
+    LoadNext();
     return;
   }
-  while (!AtEnd() && IsBlankByte(lookahead)) {
-    std::size_t end = position;
+  while (!AtEnd() && IsBlankByte(cursor.Lookahead())) {
+    const std::string_view rest = cursor.Buffered();
+    std::size_t count = 0;
     // Blanks between numbers come one or two at a time; long runs are
     // worth the bulk scan.
-    if (end < filled && IsBlankByte(static_cast<unsigned char>(buffer[end]))) {
-      ++end;
-      end += BlankRun(buffer + end, filled - end);
+    if (!rest.empty() && IsBlankByte(static_cast<unsigned char>(rest[0]))) {
+      count = 1 + BlankRun(rest.data() + 1, rest.size() - 1);
     }
-    TakeBuffered(end);
+    TakeBuffered(count);
   }
 }
 
@@ -235,31 +214,33 @@ bool FileReader::SeekEndInGeneral() {
 }
 
 void FileReader::SkipLine() {
-  while (!AtEnd() && !lineEnds.Contains(lookahead)) {
-    std::size_t end = position;
-    while (end < filled && Before(lineEnds, buffer[end])) ++end;
-    TakeBuffered(end);
+  while (!AtEnd() && !lineEnds.Contains(cursor.Lookahead())) {
+    const std::string_view rest = cursor.Buffered();
+    std::size_t count = 0;
+    while (count < rest.size() && Before(lineEnds, rest[count])) ++count;
+    TakeBuffered(count);
   }
-  if (!AtEnd() && lookahead == '\r') Advance();
-  if (!AtEnd() && lookahead == '\n') Advance();
+  if (!AtEnd() && cursor.Lookahead() == '\r') Advance();
+  if (!AtEnd() && cursor.Lookahead() == '\n') Advance();
 }
 
 ShortString FileReader::ReadToken(const CharSet& before, const CharSet& after) {
   Skip(before);
   ShortString token;
-  while (!AtEnd() && !after.Contains(lookahead)) {
+  while (!AtEnd() && !after.Contains(cursor.Lookahead())) {
     if (token.Length() == ShortString::capacity) {
       ReportError(verdictPresentationError, textTooLong);
     }
-    token.Append(static_cast<char>(lookahead));
+    token.Append(static_cast<char>(cursor.Lookahead()));
     // The buffered rest of the token, as far as 255 bytes allow; a further
     // byte of it ends the run at the test above.
     const std::size_t room = ShortString::capacity - token.Length();
-    const std::size_t limit = filled - position < room ? filled : position + room;
-    std::size_t end = position;
-    while (end < limit && Before(after, buffer[end])) ++end;
-    token.Append(std::string_view(buffer + position, end - position));
-    TakeBuffered(end);
+    const std::string_view rest = cursor.Buffered();
+    const std::size_t limit = rest.size() < room ? rest.size() : room;
+    std::size_t count = 0;
+    while (count < limit && Before(after, rest[count])) ++count;
+    token.Append(rest.substr(0, count));
+    TakeBuffered(count);
   }
   return token;
 }
@@ -272,16 +253,18 @@ ShortString FileReader::ReadLine() {
 
 bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   // The lookahead is the token's first byte.
-  if (quickEnd == 0) return false;
-  const std::size_t start = position - 1;
+  if (!cursor.Quick()) return false;
+  const char* start = cursor.QuickPlace();
+  const std::string_view rest = cursor.Buffered();
   const std::size_t limit =
-      filled - start > ShortString::capacity ? start + ShortString::capacity + 1 : filled;
-  std::size_t end = position;
-  while (end < limit && !EndsToken(static_cast<unsigned char>(buffer[end]))) ++end;
+      rest.size() >= ShortString::capacity ? ShortString::capacity : rest.size();
+  std::size_t count = 0;
+  while (count < limit && !EndsToken(static_cast<unsigned char>(rest[count]))) ++count;
   // Not ended inside the buffer, or too long: the byte-wise way decides.
-  if (end == limit) return false;
-  const std::string_view token(buffer + start, end - start);
-  TakeBuffered(end);
+  if (count == limit) return false;
+  // The token stays in the buffer: its end is buffered, so nothing is read.
+  const std::string_view token(start, count + 1);
+  TakeBuffered(count);
   if (!ParseInteger(token, value)) {
     ReportError(verdictPresentationError, textInstead + ShortString(token) + textIntegerExpected);
   }

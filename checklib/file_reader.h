@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checklib/buffer_cursor.h"
 #include "checklib/char_set.h"
 #include "checklib/short_string.h"
 #include "checklib/verdict.h"
@@ -24,11 +25,7 @@ extern bool allowReadPastEnd;
 
 class FileReader {
  public:
-  // Reads of 64 KiB cost little more per byte than larger ones, and the
-  // buffer stays in the processor's cache while it is scanned. Smaller reads
-  // cost more system calls; a larger buffer more pages to touch at start-up,
-  // since the output's buffer is touched whole (see Open).
-  static constexpr std::size_t bufferSize = 64 * 1024;
+  static constexpr std::size_t bufferSize = BufferCursor::capacity;
 
   // Opens the file and loads its first byte. A missing contestant output ends
   // the run with a presentation error; a missing file of another role reads
@@ -44,16 +41,15 @@ class FileReader {
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 
-  bool AtEnd() const { return !holdsByte; }
+  bool AtEnd() const { return !cursor.HoldsByte(); }
   // Passes over blanks; then whether the data is exhausted.
   bool SeekEnd() {
     // One blank, then the next token's first byte, both in the buffer: the
     // common case between two numbers.
-    if (position < quickEnd && IsBlankByte(lookahead)) {
-      const auto next = static_cast<unsigned char>(buffer[position]);
+    if (cursor.QuickNext() && IsBlankByte(cursor.Lookahead())) {
+      const unsigned char next = cursor.QuickNextByte();
       if (!EndsToken(next)) {
-        lookahead = next;
-        ++position;
+        cursor.QuickStep(next);
         return false;
       }
     }
@@ -88,11 +84,7 @@ class FileReader {
     if (value < -32768 || value > 32767) ReportTooBig();
     return static_cast<std::int16_t>(value);
   }
-  void SetLookahead(bool atEnd) {
-    holdsByte = !atEnd;
-    quickEnd = 0;
-    lookahead = atEnd ? endMarker : ' ';
-  }
+  void SetLookahead(bool atEnd) { cursor.SetLookahead(atEnd); }
   // Ends the run with the message, routed by the reader's role.
   [[noreturn]] void ReportError(Verdict verdict, const ShortString& message) const;
 
@@ -125,11 +117,11 @@ class FileReader {
   // other.
   bool TakeShortDecimal(std::int32_t& value) {
     // Room for two blanks, seven digits and the byte after them.
-    if (position + 16 > quickEnd) return false;
+    if (!cursor.QuickAhead(16)) return false;
     // The number starts at the lookahead, or after one or two blanks: a
     // space, a line end, CR LF.
-    const char* digits = buffer + position - 1;
-    unsigned char first = lookahead;
+    const char* digits = cursor.QuickPlace();
+    unsigned char first = cursor.Lookahead();
     if (IsBlankByte(first)) {
       first = static_cast<unsigned char>(*++digits);
       if (IsBlankByte(first)) {
@@ -152,8 +144,7 @@ class FileReader {
     const auto after = static_cast<unsigned char>(digits[length]);
     if (length == 8 || !IsBlankByte(after)) return false;
     value = static_cast<std::int32_t>(number);
-    position = static_cast<std::size_t>(digits - buffer) + length + 1;
-    lookahead = after;
+    cursor.QuickMove(digits, length, after);
     return true;
   }
 
@@ -166,12 +157,14 @@ class FileReader {
   [[noreturn]] void ReportTooBig() const;
 
   // Loads the next byte into the lookahead, or the end marker at the end of
-  // the data.
+  // the data, reading the file when everything buffered has been taken.
   void LoadNext();
+  // Reads the next piece of the file into the buffer; false when the file
+  // has no more.
   bool Refill();
-  // Takes the lookahead and the buffered bytes before end, then loads the
+  // Takes the lookahead and the next count buffered bytes, then loads the
   // next byte as Advance does.
-  void TakeBuffered(std::size_t end);
+  void TakeBuffered(std::size_t count);
   // Skip(blanks), in bulk.
   void SkipBlanks();
   // The integer whose token starts at the lookahead and ends inside the
@@ -180,25 +173,19 @@ class FileReader {
 
   // Every field starts as zero, so the three readers and their buffers take
   // no room in the program file and no memory until they are used.
+  //
+  // The lookahead and the buffered bytes after it; the quick ways above
+  // look at the buffer only while the cursor says they may. The cursor comes
+  // first, at the reader's own address: GCC 12 then builds ReadInt into the
+  // graph loader's loop, where with the cursor behind the name it called
+  // ReadInt for every vertex.
+  BufferCursor cursor;
   ShortString name;
   ReaderRole role = roleInput;
-  // The lookahead is the end marker unless it holds a byte of the file.
-  bool holdsByte = false;
-  // filled while the lookahead is buffer[position - 1] of an open file, 0
-  // otherwise: one test tells the quick ways whether, and how far, they may
-  // read the buffer.
-  std::size_t quickEnd = 0;
-  unsigned char lookahead = 0;
   // Meaningful only while opened.
   host::FileHandle file = 0;
   bool opened = false;
   std::int32_t size = 0;
-  // Set once the data has ended (no further byte, or a byte 26): the file is
-  // never read again.
-  bool exhausted = false;
-  std::size_t position = 0;
-  std::size_t filled = 0;
-  char buffer[bufferSize] = {};
 };
 
 // The length in bytes of the file open for reading under that name, asked of
