@@ -11,7 +11,7 @@ file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret")
 file(COPY "${PROBLEM_DIR}/problem.yaml" "${PROBLEM_DIR}/problem_statement"
           "${PROBLEM_DIR}/input_validators" "${PROBLEM_DIR}/output_validators"
           "${PROBLEM_DIR}/submissions"
-     DESTINATION "${PACKAGE_DIR}")
+     DESTINATION "${PACKAGE_DIR}" PATTERN "__pycache__" EXCLUDE)
 file(COPY "${PROBLEM_DIR}/data/sample/" DESTINATION "${PACKAGE_DIR}/data/sample"
      FILES_MATCHING PATTERN "*.in")
 
