@@ -260,6 +260,12 @@ def main():
         return 2
     package = os.path.abspath(sys.argv[1])
     archive = sys.argv[2] if len(sys.argv) == 3 else None
+    if not os.path.isfile(os.path.join(package, "problem.yaml")):
+        fail("%s is not a package folder: it has no problem.yaml" % package)
+        return report()
+    if archive and not os.path.isfile(archive):
+        fail("there is no package zip " + archive)
+        return report()
     config = read_config(package)
     flags = config.get("validator_flags", "").split()
     cases = test_cases(package)
