@@ -1,0 +1,88 @@
+# Assembles the problem package; run by the target problem_package
+# (problem/CMakeLists.txt).
+# In: PROBLEM_DIR (this folder), PROJECT_DIR, PACKAGE_DIR, ARCHIVE,
+# VALIDATOR_NAME, VALIDATOR_SOURCES (the list file of checker-kattis's
+# sources), GENERATOR, REFERENCE.
+# Out: PACKAGE_DIR, and ARCHIVE holding its files with problem.yaml at the top.
+file(REMOVE_RECURSE "${PACKAGE_DIR}" "${ARCHIVE}")
+file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret")
+
+# The parts written by hand.
+file(COPY "${PROBLEM_DIR}/problem.yaml" "${PROBLEM_DIR}/problem_statement"
+          "${PROBLEM_DIR}/input_validators" "${PROBLEM_DIR}/output_validators"
+          "${PROBLEM_DIR}/submissions"
+     DESTINATION "${PACKAGE_DIR}" PATTERN "__pycache__" EXCLUDE)
+file(COPY "${PROBLEM_DIR}/data/sample/" DESTINATION "${PACKAGE_DIR}/data/sample"
+     FILES_MATCHING PATTERN "*.in")
+
+# The secret tests, then every answer from the reference solution.
+execute_process(COMMAND "${GENERATOR}" "${PACKAGE_DIR}/data/secret" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "The test generator failed (${failed})")
+endif()
+file(GLOB inputs "${PACKAGE_DIR}/data/sample/*.in" "${PACKAGE_DIR}/data/secret/*.in")
+foreach(input IN LISTS inputs)
+  string(REGEX REPLACE "\\.in$" ".ans" answer "${input}")
+  execute_process(COMMAND "${REFERENCE}" INPUT_FILE "${input}" OUTPUT_FILE "${answer}"
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "The reference solution failed (${failed}) on ${input}")
+  endif()
+endforeach()
+
+# The output validator's sources, at the same paths below src/ as below the
+# project root (their includes name the folder: "checklib/verdict.h"), with
+# every header beside them; sources.txt lists what build compiles.
+set(validator "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
+file(STRINGS "${VALIDATOR_SOURCES}" sources)
+set(problems "")
+set(listed "")
+set(folders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "^error: (.*)")
+    string(APPEND problems "\n  ${CMAKE_MATCH_1}")
+    continue()
+  endif()
+  cmake_path(IS_PREFIX PROJECT_DIR "${source}" NORMALIZE inside)
+  if(NOT inside OR source MATCHES " ")
+    string(APPEND problems "\n  ${source} is outside the project or has a blank in its path")
+    continue()
+  endif()
+  cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_DIR}" OUTPUT_VARIABLE relative)
+  cmake_path(GET relative PARENT_PATH folder)
+  file(COPY "${source}" DESTINATION "${validator}/src/${folder}")
+  list(APPEND listed "${relative}")
+  list(APPEND folders "${folder}")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+  file(GLOB headers "${PROJECT_DIR}/${folder}/*.h")
+  if(headers)
+    file(COPY ${headers} DESTINATION "${validator}/src/${folder}")
+  endif()
+endforeach()
+list(SORT listed)
+list(JOIN listed "\n" text)
+file(WRITE "${validator}/sources.txt" "${text}\n")
+file(CHMOD "${validator}/build" "${validator}/run" PERMISSIONS OWNER_READ OWNER_WRITE
+           OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# A judge takes the package as it is: nothing in it may point elsewhere.
+file(GLOB_RECURSE everything LIST_DIRECTORIES true "${PACKAGE_DIR}/*")
+foreach(path IN LISTS everything)
+  if(IS_SYMLINK "${path}")
+    string(APPEND problems "\n  ${path} is a symbolic link")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "The package in ${PACKAGE_DIR} is not complete:${problems}")
+endif()
+
+file(GLOB entries RELATIVE "${PACKAGE_DIR}" "${PACKAGE_DIR}/*")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ARCHIVE}" --format=zip ${entries}
+                WORKING_DIRECTORY "${PACKAGE_DIR}" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "Could not write ${ARCHIVE}")
+endif()
+message(STATUS "Problem package: ${PACKAGE_DIR} and ${ARCHIVE}")
