@@ -189,10 +189,11 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
       });
       // The verdict's own status was recorded, never shown.
       EXPECT_EQ(outcome.exitCode, 5);
-      EXPECT_EQ(Host().console,
-                (ConsoleEvents{ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(), ColourEvent(7),
-                               TextEvent(" Невозможно создать файл с результатом проверки res \r\n"),
-                               RestoreEvent()}));
+      EXPECT_EQ(
+          Host().console,
+          (ConsoleEvents{ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(), ColourEvent(7),
+                         TextEvent(" Невозможно создать файл с результатом проверки res \r\n"),
+                         RestoreEvent()}));
       EXPECT_TRUE(Host().readersClosed.empty());
       // A file created but not completely written stays as far as it got.
       if (std::string(fault) == "create") {

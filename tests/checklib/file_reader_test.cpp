@@ -27,8 +27,12 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
  protected:
   void SetUp() override { ResetRun(); }
 
-  FileReader& OpenOutput(const std::string& bytes) { return OpenAs(outputReader, "out.txt", bytes, roleOutput); }
-  FileReader& OpenInput(const std::string& bytes) { return OpenAs(inputReader, "in.txt", bytes, roleInput); }
+  FileReader& OpenOutput(const std::string& bytes) {
+    return OpenAs(outputReader, "out.txt", bytes, roleOutput);
+  }
+  FileReader& OpenInput(const std::string& bytes) {
+    return OpenAs(inputReader, "in.txt", bytes, roleInput);
+  }
 
   FileReader& OpenAs(FileReader& reader, const std::string& name, const std::string& bytes,
                      ReaderRole role) {
@@ -47,22 +51,37 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
-      {"+5", 5},          {"-0", 0},
-      {"007", 7},         {"$1F", 31},
-      {"$1f", 31},        {"-$1F", -31},
-      {"+$10", 16},       {"$FFFFFFFF", -1},
-      {"$80000000", INT32_MIN}, {"2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN}, {"-$80000000", INT32_MIN},
-      {"-$1", -1},        {"$000000000000FF", 255},
+      {"+5", 5},
+      {"-0", 0},
+      {"007", 7},
+      {"$1F", 31},
+      {"$1f", 31},
+      {"-$1F", -31},
+      {"+$10", 16},
+      {"$FFFFFFFF", -1},
+      {"$80000000", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-$80000000", INT32_MIN},
+      {"-$1", -1},
+      {"$000000000000FF", 255},
       {"0000000000000000000002147483647", INT32_MAX},
-      {"2147483648", std::nullopt},  {"-2147483649", std::nullopt},
-      {"$100000000", std::nullopt},  {"99999999999", std::nullopt},
-      {"1e3", std::nullopt},         {"0x1F", std::nullopt},
-      {"1.0", std::nullopt},         {"+-5", std::nullopt},
-      {"+", std::nullopt},           {"-", std::nullopt},
-      {"$", std::nullopt},           {"12abc", std::nullopt},
-      {"$-1", std::nullopt},         {"$G", std::nullopt},
-      {"12,", std::nullopt},         {"1\f", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"$100000000", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"1e3", std::nullopt},
+      {"0x1F", std::nullopt},
+      {"1.0", std::nullopt},
+      {"+-5", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"12abc", std::nullopt},
+      {"$-1", std::nullopt},
+      {"$G", std::nullopt},
+      {"12,", std::nullopt},
+      {"1\f", std::nullopt},
       {"\xB0", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -87,9 +106,12 @@ TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
     const char* message;
   };
   const Case cases[] = {
-      {"32767", 32767, nullptr},        {"-32768", -32768, nullptr},
-      {"$FFFFFFFF", -1, nullptr},       {"32768", std::nullopt, tooBig},
-      {"-32769", std::nullopt, tooBig}, {"$FFFF", std::nullopt, tooBig},
+      {"32767", 32767, nullptr},
+      {"-32768", -32768, nullptr},
+      {"$FFFFFFFF", -1, nullptr},
+      {"32768", std::nullopt, tooBig},
+      {"-32769", std::nullopt, tooBig},
+      {"$FFFF", std::nullopt, tooBig},
       {"-2147483648", std::nullopt, tooBig},
   };
   for (const Case& c : cases) {
@@ -115,10 +137,10 @@ TEST_P(FileReaderTest, LineEnds) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"ab\r\ncd", {"ab", "cd"}},         {"ab\rcd", {"ab", "cd"}},
-      {"ab\ncd", {"ab", "cd"}},           {"ab\n\rcd", {"ab", "", "cd"}},
-      {"ab\r\r\ncd", {"ab", "", "cd"}},   {"ab\r\n", {"ab"}},
-      {"\n\nab", {"", "", "ab"}},         {"a\tb \x01\xFF\0c"s, {"a\tb \x01\xFF\0c"s}},
+      {"ab\r\ncd", {"ab", "cd"}},       {"ab\rcd", {"ab", "cd"}},
+      {"ab\ncd", {"ab", "cd"}},         {"ab\n\rcd", {"ab", "", "cd"}},
+      {"ab\r\r\ncd", {"ab", "", "cd"}}, {"ab\r\n", {"ab"}},
+      {"\n\nab", {"", "", "ab"}},       {"a\tb \x01\xFF\0c"s, {"a\tb \x01\xFF\0c"s}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
@@ -132,7 +154,9 @@ TEST_P(FileReaderTest, LineEnds) {
 }
 
 TEST_P(FileReaderTest, Byte26EndsTheData) {
-  FileReader& reader = OpenOutput("12 34\x1A" "56");
+  FileReader& reader = OpenOutput(
+      "12 34\x1A"
+      "56");
   EXPECT_EQ(reader.ReadLong(), 12);
   EXPECT_EQ(reader.ReadLong(), 34);
   EXPECT_TRUE(reader.SeekEnd());
@@ -140,7 +164,10 @@ TEST_P(FileReaderTest, Byte26EndsTheData) {
 }
 
 TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
-  for (const std::string bytes : {"", "\x1A", "\x1A" "12", " \r\n\t\n"}) {
+  for (const std::string bytes : {"", "\x1A",
+                                  "\x1A"
+                                  "12",
+                                  " \r\n\t\n"}) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ResetRun();
     FileReader& output = OpenOutput(bytes);
@@ -200,9 +227,9 @@ TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
 
   resultFileName = ShortString("result.txt");
   EXPECT_EQ(RunToEnd([&] { OpenOutput(token).ReadLong(); }), 0);
-  EXPECT_EQ(Host().created["result.txt"],
-            ".Result Number = 2\r\n.Result Description = " + Cp866Bytes("PE Неверный формат вывода") +
-                "\r\n.Check Comments = " + message + "\r\n");
+  EXPECT_EQ(Host().created["result.txt"], ".Result Number = 2\r\n.Result Description = " +
+                                              Cp866Bytes("PE Неверный формат вывода") +
+                                              "\r\n.Check Comments = " + message + "\r\n");
 
   // On the input the name suffix is lost entirely, and the console line,
   // cut at 255 bytes too, loses its last byte and its line end.

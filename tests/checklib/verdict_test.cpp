@@ -11,8 +11,12 @@ namespace {
 
 // What a checker failure shows: the status, the beep, the message's line.
 ConsoleEvents FailureConsole(const std::string& message) {
-  return {ColourEvent(12), TextEvent("ОШИБКА"), BeepEvent(),
-          ColourEvent(7),  TextEvent(" " + message + " \r\n"), RestoreEvent()};
+  return {ColourEvent(12),
+          TextEvent("ОШИБКА"),
+          BeepEvent(),
+          ColourEvent(7),
+          TextEvent(" " + message + " \r\n"),
+          RestoreEvent()};
 }
 
 class FinishTest : public ::testing::Test {
@@ -115,7 +119,8 @@ TEST_F(FinishTest, ResultFileForEveryVerdictThatWritesOne) {
     ResetRun();
     OpenReaders(c.rest);
     resultFileName = ShortString("res.txt");
-    const int exitCode = RunToEnd([&] { Finish(static_cast<Verdict>(c.verdict), ShortString("given")); });
+    const int exitCode =
+        RunToEnd([&] { Finish(static_cast<Verdict>(c.verdict), ShortString("given")); });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(Host().created["res.txt"], ResultFile(c.number, c.description, c.comment));
     // Nothing shown; only the console's own restore on the way out.
@@ -129,7 +134,8 @@ TEST_F(FinishTest, FailuresNeverWriteTheResultFile) {
     ResetRun();
     OpenReaders("");
     resultFileName = ShortString("res.txt");
-    const Outcome outcome = Observe([&] { Finish(static_cast<Verdict>(verdict), ShortString("why")); });
+    const Outcome outcome =
+        Observe([&] { Finish(static_cast<Verdict>(verdict), ShortString("why")); });
     EXPECT_EQ(outcome.exitCode, 5);
     EXPECT_EQ(outcome.status, "ОШИБКА");
     EXPECT_TRUE(Host().created.empty());
@@ -160,9 +166,9 @@ TEST_F(FinishTest, ResultFileThatCannotBeWrittenIsAFailure) {
 TEST_F(FinishTest, LongCommentIsCutOnTheConsoleAndWholeInTheFile) {
   const std::string comment(253, 'c');
   EXPECT_EQ(RunToEnd([&] { Finish(verdictWrongAnswer, ShortString(comment)); }), 1);
-  EXPECT_EQ(Host().console, (ConsoleEvents{ColourEvent(12), TextEvent("WA Неверный ответ"),
-                                           ColourEvent(7), TextEvent(" " + comment + " "),
-                                           RestoreEvent()}));
+  EXPECT_EQ(Host().console,
+            (ConsoleEvents{ColourEvent(12), TextEvent("WA Неверный ответ"), ColourEvent(7),
+                           TextEvent(" " + comment + " "), RestoreEvent()}));
 
   ResetRun();
   OpenReaders("");
