@@ -58,7 +58,8 @@ bool IsProgram(const std::string& path) { return access(path.c_str(), X_OK) == 0
 
 // Starts a helper of Wine's with every standard stream on /dev/null, so that
 // a server or a service it leaves behind holds none of this process's pipes.
-// With endWithUs it is told to end when this process ends, however that is.
+// With endWithUs it gets SIGINT when this process ends, however that is: a
+// server ends on it with every process it serves.
 pid_t StartQuietly(const std::vector<std::string>& argv, const RunAs& user, bool endWithUs) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -75,7 +76,7 @@ pid_t StartQuietly(const std::vector<std::string>& argv, const RunAs& user, bool
   }
   if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) _exit(127);
   // After the change of user, which would clear it.
-  if (endWithUs && (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)) _exit(127);
+  if (endWithUs && (prctl(PR_SET_PDEATHSIG, SIGINT) != 0 || getppid() != parent)) _exit(127);
   execv(args[0], args.data());
   _exit(127);
 }
