@@ -11,11 +11,14 @@
 #include <poll.h>
 #include <pty.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,42 +56,119 @@ std::string WindowsPath(std::string path) {
 
 bool IsProgram(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
-// Runs a helper of Wine's with every standard stream on /dev/null, so that
-// a server it leaves behind holds none of this process's pipes.
-int RunQuietly(const std::vector<std::string>& argv, const RunAs& user = {}) {
+// Starts a helper of Wine's with every standard stream on /dev/null, so that
+// a server or a service it leaves behind holds none of this process's pipes.
+// With endWithUs it gets SIGINT when this process ends, however that is: a
+// server ends on it with every process it serves.
+pid_t StartQuietly(const std::vector<std::string>& argv, const RunAs& user, bool endWithUs) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    setsid();
-    const int null = open("/dev/null", O_RDWR);
-    for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
-    for (int fd = 3; fd < 1024; ++fd) close(fd);
-    if (user.gid >= 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
-      _exit(127);
-    }
-    if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) _exit(127);
-    execv(args[0], args.data());
+  if (pid != 0) return pid;
+  setsid();
+  const int null = open("/dev/null", O_RDWR);
+  for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
+  for (int fd = 3; fd < 1024; ++fd) close(fd);
+  if (user.gid >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
     _exit(127);
   }
+  if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) _exit(127);
+  // After the change of user, which would clear it.
+  if (endWithUs && (prctl(PR_SET_PDEATHSIG, SIGINT) != 0 || getppid() != parent)) _exit(127);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+int WaitFor(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a helper of Wine's quietly (see StartQuietly) to its end.
+int RunQuietly(const std::vector<std::string>& argv, const RunAs& user = {}) {
+  const pid_t pid = StartQuietly(argv, user, false);
+  return pid < 0 ? -1 : WaitFor(pid);
+}
+
+// Whether a socket is anywhere under the directory: the server makes its own
+// under TMPDIR once it takes requests.
+bool HoldsSocket(const std::string& directory) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->symlink_status(error).type() == fs::file_type::socket) return true;
+  }
+  return false;
+}
+
+// The Wine server of a prefix, for all the runs in it. Started by a run, a
+// server ends a moment after the last run has ended, and the next run starts
+// a new one with Wine's services, which keep its standard streams open for
+// as long as they live: seconds. This server never times out; it stays in
+// the foreground as a child of this process, which ends it, and it ends with
+// this process if that ends first. serverCommand is wineserver with the
+// environment that names the prefix and TMPDIR.
+class PersistentServer {
+ public:
+  PersistentServer() = default;
+  ~PersistentServer() { Stop(); }
+  PersistentServer(const PersistentServer&) = delete;
+  PersistentServer& operator=(const PersistentServer&) = delete;
+
+  // Empty when the server takes requests; else what went wrong.
+  std::string Start(const std::vector<std::string>& serverCommand, const std::string& temporary,
+                    const RunAs& who) {
+    command = serverCommand;
+    user = who;
+    std::vector<std::string> argv = command;
+    argv.insert(argv.end(), {"-f", "-p"});
+    pid = StartQuietly(argv, user, true);
+    if (pid < 0) return "wineserver could not be started";
+    // A run must not start before it takes requests, or it starts a server
+    // of its own.
+    for (int wait = 0; wait < runDeadlineSeconds * 100; ++wait) {
+      if (HoldsSocket(temporary)) return "";
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return "wineserver ended at once";
+      }
+      usleep(10000);
+    }
+    return "wineserver took no requests";
+  }
+  // Ends the server with every Wine process in its prefix.
+  void Stop() {
+    if (pid < 0) return;
+    std::vector<std::string> argv = command;
+    argv.push_back("-k");
+    RunQuietly(argv, user);
+    kill(pid, SIGKILL);  // in case -k could not reach it
+    WaitFor(pid);
+    pid = -1;
+  }
+
+ private:
+  std::vector<std::string> command;
+  RunAs user;
+  pid_t pid = -1;
+};
+
 // The first run in a new prefix creates it, which takes seconds and speaks on
-// standard error; it is done once here. Then a server is kept alive between
-// the runs, and a first quiet run starts Wine's own services under it. Each
-// test run then takes milliseconds, and none of them starts a server or a
-// service that would inherit its standard error and hold it open.
+// standard error; it is done once here. Then one server serves every run,
+// and a first quiet run starts Wine's own services under it. Each test run
+// then takes milliseconds, and none of them starts a server or a service
+// that would inherit its standard error and hold it open.
 // Wine keeps its server's socket in a directory it makes under TMPDIR and
 // never removes. TMPDIR is one of these tests' own, removed at their end; the
 // temporary directories of the tests are made in it too.
 std::string wineTemporary;
+PersistentServer server;
 
 std::string PrepareWine() {
   std::string pattern = (fs::temp_directory_path() / "checker-wine-XXXXXX").string();
@@ -113,8 +193,8 @@ std::string PrepareWine() {
     if (!fs::exists(fs::path(prefix) / "system.reg")) return "wine could not create " + prefix;
     std::ofstream(ready) << "made by the checker's Wine tests\n";
   }
-  // Stays 10 seconds after the last run; fails harmlessly if one is running.
-  RunQuietly({wineServer, "-p10"});
+  const std::string failed = server.Start({wineServer}, wineTemporary, {});
+  if (!failed.empty()) return failed;
   RunQuietly({wine, program});
   return "";
 }
@@ -147,7 +227,7 @@ class WineEnvironment : public ::testing::Environment {
   void TearDown() override {
     if (wineTemporary.empty()) return;
     // The server's directory goes with it; the prefix stays in the build.
-    RunQuietly({wineServer, "-k"});
+    server.Stop();
     std::error_code ignored;
     fs::remove_all(wineTemporary, ignored);
   }
@@ -307,18 +387,12 @@ class WineAsNobody {
     // A copy that nobody may run, whatever the modes of the build's directories.
     fs::copy_file(program, home.File("checker.exe"));
     EXPECT_EQ(chmod(home.File("checker.exe").c_str(), 0755), 0);
+    // Its prefix is made under a server of its own that then serves the runs.
+    const std::string failed = server.Start(Command({wineServer}), home.File("tmp"), user);
+    EXPECT_EQ(failed, "");
     RunQuietly(Command({wine, "wineboot", "--init"}), user);
-    RunQuietly(Command({wineServer, "-w"}), user);
-    RunQuietly(Command({wineServer, "-p10"}), user);
-    RunQuietly(Command({wine, home.File("checker.exe")}), user);
   }
-  ~WineAsNobody() {
-    RunQuietly(Command({wineServer, "-k"}), user);
-    // The shared server may have timed out meanwhile; the next runs want one
-    // that none of them starts. A quiet run keeps a live one waiting.
-    RunQuietly({wineServer, "-p10"});
-    RunQuietly({wine, program});
-  }
+  ~WineAsNobody() { server.Stop(); }
   WineAsNobody(const WineAsNobody&) = delete;
   WineAsNobody& operator=(const WineAsNobody&) = delete;
 
@@ -343,6 +417,7 @@ class WineAsNobody {
 
   RunAs user;
   TempDir home;
+  PersistentServer server;
 };
 
 TEST(WineFiles, ReadOnlyFilesAreJudgedForAUserWhoMayNotWriteThem) {
