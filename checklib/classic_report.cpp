@@ -6,7 +6,6 @@
 
 #include "checklib/message.h"
 #include "host/console.h"
-#include "host/files.h"
 #include "host/speaker.h"
 
 namespace {
@@ -63,8 +62,6 @@ void ShowVerdictStatus(ClassicState& state, bool extraOutput) {
 
 // The three lines, each ended by CR LF, with the comment whole.
 bool WriteResultFile(const ClassicState& state) {
-  const host::FileHandle file = host::CreateForWriting(state.resultFileName.CString());
-  if (file == host::noFile) return false;
   char text[3 * (32 + ShortString::capacity)];
   std::size_t length = 0;
   const auto put = [&](std::string_view part) {
@@ -79,9 +76,7 @@ bool WriteResultFile(const ClassicState& state) {
   put(textCommentLine.View());
   put(state.comment.View());
   put(lineEnd);
-  const bool written = host::WriteAll(file, text, length);
-  const bool closed = host::CloseWritten(file);
-  return written && closed;
+  return WriteWholeFile(state.resultFileName, std::string_view(text, length));
 }
 
 // The status comes first: in result-file mode it is only recorded, as the

@@ -57,6 +57,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "checklib/short_string.h"
 #include "checklib/verdict.h"
@@ -77,3 +78,8 @@ struct Report {
 // calls it once, before anything can end the run. Without it the classic
 // report is in force. The report must live as long as the program.
 void SelectReport(const Report& report);
+
+// Creates or replaces the named file with the bytes and closes it; false when
+// the file could not be created, completely written or closed. A file that
+// was created stays as far as it got. For a report's own file.
+bool WriteWholeFile(const ShortString& name, std::string_view bytes);

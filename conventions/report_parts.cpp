@@ -1,8 +1,6 @@
 // conventions/report_parts.cpp
 #include "conventions/report_parts.h"
 
-#include "host/files.h"
-
 Judgement Settled(const Judgement& judgement) {
   const Judgement valid = WithValidVerdict(judgement);
   switch (valid.verdict) {
@@ -20,12 +18,4 @@ Judgement Settled(const Judgement& judgement) {
 void AppendStatusLine(Utf8Text& text, const Judgement& settled) {
   text.AppendGlyphs(StatusText(settled.verdict));
   if (!settled.comment.Empty()) text.Append(" ").AppendGlyphs(settled.comment);
-}
-
-bool WriteWholeFile(const ShortString& name, std::string_view bytes) {
-  const host::FileHandle file = host::CreateForWriting(name.CString());
-  if (file == host::noFile) return false;
-  const bool written = host::WriteAll(file, bytes.data(), bytes.size());
-  const bool closed = host::CloseWritten(file);
-  return written && closed;
 }

@@ -1,9 +1,7 @@
 // conventions/report_parts.h: what the reports of the other testing systems
-// share: the four verdicts they carry, the status line, and a file written
-// whole.
+// share: the four verdicts they carry and the status line. A file written
+// whole is WriteWholeFile (checklib/report.h).
 #pragma once
-
-#include <string_view>
 
 #include "checklib/report.h"
 #include "checklib/short_string.h"
@@ -19,8 +17,3 @@ Judgement Settled(const Judgement& judgement);
 // The status text as the checker shows it ("ok", "WA Неверный ответ", ...),
 // then, if the comment is not empty, a space and the comment; as glyphs.
 void AppendStatusLine(Utf8Text& text, const Judgement& settled);
-
-// Creates or replaces the named file with the bytes and closes it; false when
-// the file could not be created, completely written or closed. A file that
-// was created stays as far as it got.
-bool WriteWholeFile(const ShortString& name, std::string_view bytes);

@@ -269,29 +269,6 @@ struct Expected {
   std::map<std::string, std::string> created;
 };
 
-std::string XmlEscaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
   const int v = ending.verdict;
   const int index = v == 5 ? 3 : v;

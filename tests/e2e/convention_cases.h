@@ -45,8 +45,6 @@ const std::vector<ConventionRow>& ConventionRows();
 std::string CommentText(const VerdictCase& c);
 // The status text, then a space and the comment if it is not empty.
 std::string StatusLine(const VerdictCase& c);
-// The text with &, <, > and " written as XML entities.
-std::string XmlEscaped(const std::string& text);
 
 // Runs the program with the arguments in the directory.
 using ProgramRun =

@@ -1,5 +1,6 @@
 // tests/support/cp866_text.h: between the UTF-8 that tests are written in and
-// the code page 866 bytes that the checker works on.
+// the code page 866 bytes that the checker works on, and the XML form of a
+// text that the reports write.
 #pragma once
 
 #include <string>
@@ -10,3 +11,6 @@ std::string Cp866Bytes(const std::string& utf8);
 
 // The UTF-8 form of code page 866 bytes, as the console shows them.
 std::string Glyphs(const std::string& cp866);
+
+// The text with &, <, > and " written as XML entities.
+std::string XmlEscaped(const std::string& text);
