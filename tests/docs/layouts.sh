@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the documentation tests: MakeLayouts DIR SOURCE PROGRAM... makes
 # in DIR two places that the transcripts of the documents run in, holding
 # (symbolic links to) the given programs of this build:

@@ -132,7 +132,7 @@ root=$(cd "$root" && pwd -P)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/transcripts.XXXXXX") || exit 2
 wineStarted=""
 CleanUp() {
-  if [[ -n $wineStarted && $WINEPREFIX == "$scratch"/* ]]; then
+  if [[ -n $wineStarted && ${WINEPREFIX-} == "$scratch"/* ]]; then
     wineserver -k >/dev/null 2>&1 </dev/null
     wineserver -w >/dev/null 2>&1 </dev/null
   fi
@@ -164,7 +164,7 @@ RunBlock() {
     script=$scratch/block.bat
     {
       printf '@echo off\r\n'
-      printf 'cd /d %s\r\n' "$(WindowsPath "$root")"
+      printf 'cd /d "%s"\r\n' "$(WindowsPath "$root")"
       printf '%s\r\n' "${commands[@]}"
     } >"$script"
     (cd "$root" && setsid -w timeout -k 5 "$timeLimit" wine cmd /c "$(WindowsPath "$script")" \
