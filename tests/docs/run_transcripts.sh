@@ -49,7 +49,7 @@
 set -uo pipefail
 
 usage() {
-  sed -n '4,5p' "$0" | sed 's/^# *//' >&2
+  sed -n '5,6p' "$0" | sed 's/^# */usage: /' >&2
   exit 2
 }
 
@@ -227,7 +227,8 @@ for file in "${files[@]}"; do
     for line in "${blockLines[@]}"; do
       if [[ $line == "$commandPrefix"* ]]; then
         commands+=("${line#"$commandPrefix"}")
-        [[ $line == */tmp* ]] && refused="a command names /tmp; files a block writes stay in its place"
+        [[ $line =~ (^|[^[:alnum:]_./-])/tmp([/[:space:]\"\']|$) ]] &&
+          refused="a command names /tmp; files a block writes stay in its place"
       else
         ((${#commands[@]})) || refused="the block must start with a \"$commandPrefix\" command"
         expected+=("$line")
