@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Windows: checker.exe cross-built with MinGW-w64 and linked statically, the
 # end-to-end cases run on it under Wine (failing, not skipping, when they
-# cannot run), then the release bundle made and tried on both programs.
+# cannot run), then the release bundle made and tried on both programs and
+# with the documents' commands for it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -69,6 +70,13 @@ for example in accepted-no wrong-count; do
     fi
     echo "$example: ${run##*/} exit code $status, as documented"
   done
+done
+# The user guide's and the README's commands for the bundle, Linux and
+# Windows, run in the real unpacked bundle on the copies of the documents it
+# holds; the guide must hold both kinds.
+for place in bundle bundle-windows; do
+  bash tests/docs/run_transcripts.sh --place "$place" --root "$bundle" \
+    --require "$bundle/user-guide.md" "$bundle/README.md"
 done
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The transcripts of README.md and docs/user-guide.md, run on the programs of
+# this build: the clone ones in a copy laid out like a clone, the bundle ones
+# in a copy laid out like the release bundle. README.md must hold a clone
+# transcript and the user guide a bundle one.
+#   guide_transcripts_test.sh SOURCE PROGRAM...
+set -uo pipefail
+source=$(cd "$1" && pwd -P) || exit 2
+shift
+here=$(dirname "$0")
+source "$here/layouts.sh"
+
+places=$(mktemp -d "${TMPDIR:-/tmp}/guide-transcripts.XXXXXX") || exit 2
+trap 'rm -rf "$places"' EXIT
+MakeLayouts "$places" "$source" "$@" || exit 2
+
+failed=0
+bash "$here/run_transcripts.sh" --place clone --root "$places/clone" \
+  --require "$source/README.md" "$source/docs/user-guide.md" || failed=1
+bash "$here/run_transcripts.sh" --place bundle --root "$places/bundle" \
+  --require "$source/docs/user-guide.md" "$source/README.md" || failed=1
+exit "$failed"
