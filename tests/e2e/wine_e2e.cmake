@@ -1,6 +1,7 @@
 # checker.exe, checker-testlib.exe and checker-ejudge.exe under Wine on the
 # shared end-to-end cases. One CTest entry: a single Wine server serves every
-# run. Without wine or checker.exe it is reported as skipped.
+# run. Without wine or checker.exe it is reported as skipped, and the reason
+# is printed after the tests (CTestCustom.cmake.in).
 find_program(CHECKER_WINE wine)
 find_program(CHECKER_WINESERVER wineserver)
 set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
@@ -8,7 +9,8 @@ set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
 
 add_executable(wine_e2e_tests e2e/process_runner.cpp e2e/verdict_cases.cpp
                               e2e/convention_cases.cpp e2e/wine_e2e_test.cpp)
-target_link_libraries(wine_e2e_tests PRIVATE test_text gtest_misuse GTest::gtest_main util)
+target_link_libraries(wine_e2e_tests PRIVATE test_text gtest_misuse gtest_skip_note GTest::gtest_main
+                                             util)
 target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINE="${CHECKER_WINE}"
   CHECKER_WINESERVER="${CHECKER_WINESERVER}"
@@ -16,4 +18,5 @@ target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINE_PREFIX="${CMAKE_BINARY_DIR}/wineprefix"
   EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 add_test(NAME wine_e2e_tests COMMAND wine_e2e_tests)
-set_tests_properties(wine_e2e_tests PROPERTIES SKIP_REGULAR_EXPRESSION "Wine tests skipped")
+set_tests_properties(wine_e2e_tests PROPERTIES SKIP_REGULAR_EXPRESSION "Wine tests skipped"
+                                               ENVIRONMENT "${checkerSkipNoteEnvironment}")

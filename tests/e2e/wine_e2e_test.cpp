@@ -170,6 +170,11 @@ class PersistentServer {
 std::string wineTemporary;
 PersistentServer server;
 
+// Wine's DLLs that these runs do without: the Mono and Gecko installers, and
+// the menu builder, which would make folders for menus and file types in the
+// home directory when the prefix is made.
+const std::string dllOverrides = "mscoree,mshtml=;winemenubuilder.exe=d";
+
 std::string PrepareWine() {
   std::string pattern = (fs::temp_directory_path() / "checker-wine-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return "no temporary directory for Wine";
@@ -179,8 +184,8 @@ std::string PrepareWine() {
   setenv("TMPDIR", wineTemporary.c_str(), 1);
   setenv("WINEPREFIX", prefix.c_str(), 1);
   setenv("WINEDEBUG", "-all", 1);
-  // No Mono or Gecko installers, no windows: nothing here needs them.
-  setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+  setenv("WINEDLLOVERRIDES", dllOverrides.c_str(), 1);
+  // No windows: nothing here needs them.
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   const fs::path ready = fs::path(prefix) / ".checker-prefix-ready";
@@ -204,11 +209,12 @@ const std::string& Unavailable() {
   static const std::string reason = []() -> std::string {
     if (!IsProgram(wine) || !IsProgram(wineServer)) {
       return "wine and wineserver were not found when the build was configured (Debian package "
-             "wine; configure again)";
+             "wine; configure again); see README, Windows and the release bundle";
     }
     if (!fs::is_regular_file(program)) {
       return "no checker.exe at " + program +
-             " (build the target checker_exe, or configure with -DCHECKER_WINDOWS_PROGRAM=<path>)";
+             " (build the target checker_exe, or configure with -DCHECKER_WINDOWS_PROGRAM=<path>); "
+             "see README, Windows and the release bundle";
     }
     return PrepareWine();
   }();
@@ -410,7 +416,7 @@ class WineAsNobody {
                                      "WINEPREFIX=" + home.File("prefix"),
                                      "TMPDIR=" + home.File("tmp"),
                                      "WINEDEBUG=-all",
-                                     "WINEDLLOVERRIDES=mscoree,mshtml="};
+                                     "WINEDLLOVERRIDES=" + dllOverrides};
     command.insert(command.end(), argv.begin(), argv.end());
     return command;
   }
