@@ -40,15 +40,15 @@ class SkipNotes : public testing::EmptyTestEventListener {
   void OnTestProgramEnd(const testing::UnitTest& unit) override {
     const char* directory = std::getenv("CHECKER_SKIP_NOTES");
     if (directory == nullptr || *directory == '\0') return;
+    // A failure anywhere, its set-up's included, fails the run.
+    if (unit.Failed()) return;
     std::vector<std::string> lines;
     // A skip in the program's set-up: then no test has run (and each counts
     // as passed).
     for (const std::string& message : SkipMessages(unit.ad_hoc_test_result())) {
       lines.push_back(std::string(program_invocation_short_name) + ": " + message);
     }
-    if (lines.empty() && (unit.successful_test_count() != 0 || unit.failed_test_count() != 0)) {
-      return;
-    }
+    if (lines.empty() && unit.successful_test_count() != 0) return;
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
       const testing::TestSuite& suite = *unit.GetTestSuite(s);
       for (int t = 0; t < suite.total_test_count(); ++t) {
