@@ -51,8 +51,12 @@ if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
   exit 1
 fi
 # Both programs of the bundle judge an example as documented; without a
-# terminal or a console the text arrives on standard error.
-export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# terminal or a console the text arrives on standard error. Wine's server
+# makes the directory of its socket under TMPDIR and leaves it there: it is
+# made in the unpacked bundle's directory, which is removed at the end.
+export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" TMPDIR=$unpacked/tmp
+mkdir "$TMPDIR"
 unset DISPLAY WAYLAND_DISPLAY
 for example in accepted-no wrong-count; do
   dir=$bundle/examples/$example
@@ -78,5 +82,7 @@ for place in bundle bundle-windows; do
   bash tests/docs/run_transcripts.sh --place "$place" --root "$bundle" \
     --require "$bundle/user-guide.md" "$bundle/README.md"
 done
+# The server ends a moment after the last run, before its directory goes.
+wineserver -w
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"
