@@ -75,6 +75,9 @@ for example in accepted-no wrong-count; do
     echo "$example: ${run##*/} exit code $status, as documented"
   done
 done
+# The server ends a moment after the last run; the transcripts' runs have a
+# server of their own.
+wineserver -w
 # The user guide's and the README's commands for the bundle, Linux and
 # Windows, run in the real unpacked bundle on the copies of the documents it
 # holds; the guide must hold both kinds.
@@ -82,7 +85,5 @@ for place in bundle bundle-windows; do
   bash tests/docs/run_transcripts.sh --place "$place" --root "$bundle" \
     --require "$bundle/user-guide.md" "$bundle/README.md"
 done
-# The server ends a moment after the last run, before its directory goes.
-wineserver -w
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"

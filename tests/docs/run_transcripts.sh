@@ -36,7 +36,8 @@
 # "cd /d" to DIR as Wine's drive Z: (the root of this machine), run with
 # "wine cmd /c" with Wine's debug output, Mono, Gecko and any display off.
 # WINEPREFIX is taken from the environment if set, else a new prefix is made
-# in the scratch directory and removed at the end. Under "wine cmd" without a
+# in the scratch directory and removed at the end. Wine's server is one of
+# the run's own, with TMPDIR in the scratch directory, and is ended at the end. Under "wine cmd" without a
 # terminal there is no console: checker.exe shows its text on standard error
 # as UTF-8, the same lines a console window shows, and cmd's own echo writes
 # to standard output, so both are compared as for Linux (cmd writes CR LF).
@@ -132,7 +133,7 @@ root=$(cd "$root" && pwd -P)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/transcripts.XXXXXX") || exit 2
 wineStarted=""
 CleanUp() {
-  if [[ -n $wineStarted && ${WINEPREFIX-} == "$scratch"/* ]]; then
+  if [[ -n $wineStarted ]]; then
     wineserver -k >/dev/null 2>&1 </dev/null
     wineserver -w >/dev/null 2>&1 </dev/null
   fi
@@ -147,7 +148,12 @@ PrepareWine() {
   wineStarted=1
   command -v wine >/dev/null || { echo "wine not found" >&2; return 1; }
   export WINEPREFIX=${WINEPREFIX:-$scratch/wineprefix} WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No menu builder: making a prefix would make folders in the home directory.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # Wine's server makes the directory of its socket under TMPDIR and leaves
+  # it there: it is one in the scratch directory, whose server is ended first.
+  mkdir -p "$scratch/wine-tmp"
+  export TMPDIR=$scratch/wine-tmp
   unset DISPLAY WAYLAND_DISPLAY
   setsid -w timeout -k 5 120 wine cmd /c exit </dev/null >/dev/null 2>&1
 }
