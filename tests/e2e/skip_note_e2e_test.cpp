@@ -24,9 +24,10 @@ TEST(SkipNotes, OnlyARunThatSkipsAllItRunsLeavesItsReasons) {
     const char* note;  // what the one note holds; nullptr: there is none
   };
   const Case cases[] = {
-      {"test_skips", "Probe.Skips", "", true, "Probe.Skips: the test skips for two reasons\n"},
-      {"set_up_skips", "Probe.Passes", "skip", true, "skip_note_probe: the set-up skips\n"},
-      {"set_up_skips_all", "Probe.*", "skip", true, "skip_note_probe: the set-up skips\n"},
+      {"test_skips", "Probe.Skips", "", true,
+       "Probe.Skips skipped: the test skips for two reasons\n"},
+      {"set_up_skips", "Probe.Passes", "skip", true, "skip_note_probe skipped: the set-up skips\n"},
+      {"set_up_skips_all", "Probe.*", "skip", true, "skip_note_probe skipped: the set-up skips\n"},
       {"another_test_passes", "Probe.Skips:Probe.Passes", "", true, nullptr},
       {"another_test_fails", "Probe.Skips:Probe.Fails", "", true, nullptr},
       {"set_up_fails", "Probe.Skips", "fail", true, nullptr},

@@ -18,5 +18,5 @@ target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINE_PREFIX="${CMAKE_BINARY_DIR}/wineprefix"
   EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
 add_test(NAME wine_e2e_tests COMMAND wine_e2e_tests)
-set_tests_properties(wine_e2e_tests PROPERTIES SKIP_REGULAR_EXPRESSION "Wine tests skipped"
+set_tests_properties(wine_e2e_tests PROPERTIES SKIP_REGULAR_EXPRESSION "wine_e2e_tests skipped: "
                                                ENVIRONMENT "${checkerSkipNoteEnvironment}")

@@ -228,7 +228,7 @@ class WineEnvironment : public ::testing::Environment {
     if (std::getenv("CHECKER_WINE_REQUIRED") != nullptr) {
       GTEST_FAIL() << "Wine tests cannot run: " << Unavailable();
     }
-    GTEST_SKIP() << "Wine tests skipped: " << Unavailable();
+    GTEST_SKIP() << "wine_e2e_tests skipped: " << Unavailable();
   }
   void TearDown() override {
     if (wineTemporary.empty()) return;

@@ -3,14 +3,15 @@
 // by name only, and prints no output of it even with --output-on-failure.
 // When a run of this program skips all it was to run (the one test that CTest
 // picked, or every test because the program's set-up skipped), it writes the
-// reasons, one line per test, to a file of its own in the directory that
-// CHECKER_SKIP_NOTES names; the CTest run empties that directory before the
-// tests and prints what is in it after them (skip_notes.cmake). Without the
-// variable nothing is written.
+// reasons to a file of its own in the directory that CHECKER_SKIP_NOTES
+// names, one line per test: "<suite>.<test> skipped: <message>", or the
+// message of the set-up's skip, which says itself what is skipped. The CTest
+// run empties that directory before the tests and prints what is in it after
+// them (skip_notes.cmake). Without the variable nothing is written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,7 @@ class SkipNotes : public testing::EmptyTestEventListener {
     // A skip in the program's set-up: then no test has run (and each counts
     // as passed).
     for (const std::string& message : SkipMessages(unit.ad_hoc_test_result())) {
-      lines.push_back(std::string(program_invocation_short_name) + ": " + message);
+      lines.push_back(message);
     }
     if (lines.empty() && unit.successful_test_count() != 0) return;
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
@@ -55,7 +56,7 @@ class SkipNotes : public testing::EmptyTestEventListener {
         const testing::TestInfo& test = *suite.GetTestInfo(t);
         if (!test.should_run() || !test.result()->Skipped()) continue;
         for (const std::string& message : SkipMessages(*test.result())) {
-          lines.push_back(std::string(suite.name()) + "." + test.name() + ": " + message);
+          lines.push_back(std::string(suite.name()) + "." + test.name() + " skipped: " + message);
         }
       }
     }

@@ -14,7 +14,7 @@ class ProbeEnvironment : public ::testing::Environment {
   void SetUp() override {
     const char* mode = std::getenv("PROBE_SET_UP");
     const std::string setUp = mode == nullptr ? "" : mode;
-    if (setUp == "skip") GTEST_SKIP() << "the set-up skips";
+    if (setUp == "skip") GTEST_SKIP() << "skip_note_probe skipped: the set-up skips";
     if (setUp == "fail") GTEST_FAIL() << "the set-up fails";
   }
 };
