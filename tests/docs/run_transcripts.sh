@@ -37,10 +37,11 @@
 # "wine cmd /c" with Wine's debug output, Mono, Gecko and any display off.
 # WINEPREFIX is taken from the environment if set, else a new prefix is made
 # in the scratch directory and removed at the end. Wine's server is one of
-# the run's own, with TMPDIR in the scratch directory, and is ended at the end. Under "wine cmd" without a
-# terminal there is no console: checker.exe shows its text on standard error
-# as UTF-8, the same lines a console window shows, and cmd's own echo writes
-# to standard output, so both are compared as for Linux (cmd writes CR LF).
+# the run's own, with TMPDIR in the scratch directory, and is ended at the
+# end. Under "wine cmd" without a terminal there is no console: checker.exe
+# shows its text on standard error as UTF-8, the same lines a console window
+# shows, and cmd's own echo writes to standard output, so both are compared
+# as for Linux (cmd writes CR LF).
 #
 # --set-up NAME FILE prints the command under FILE's "<!-- set-up: NAME -->"
 # (the single indented line after it) and fails if there is none.

@@ -43,12 +43,9 @@ class SkipNotes : public testing::EmptyTestEventListener {
     if (directory == nullptr || *directory == '\0') return;
     // A failure anywhere, its set-up's included, fails the run.
     if (unit.Failed()) return;
-    std::vector<std::string> lines;
     // A skip in the program's set-up: then no test has run (and each counts
     // as passed).
-    for (const std::string& message : SkipMessages(unit.ad_hoc_test_result())) {
-      lines.push_back(message);
-    }
+    std::vector<std::string> lines = SkipMessages(unit.ad_hoc_test_result());
     if (lines.empty() && unit.successful_test_count() != 0) return;
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
       const testing::TestSuite& suite = *unit.GetTestSuite(s);
