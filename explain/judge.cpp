@@ -1,0 +1,87 @@
+// explain/judge.cpp
+#include "explain/judge.h"
+
+#include <system_error>
+
+#include "checker/answer.h"
+#include "checklib/run.h"
+#include "conventions/kattis_report.h"
+#include "conventions/report_parts.h"
+#include "host/files.h"
+
+namespace explain {
+namespace {
+
+// What the run's report was handed, settled.
+Judgement captured;
+
+Delivery Capture(const Judgement& judgement, const ShortString&) {
+  captured = Settled(judgement);
+  return Delivery{0, captured.verdict == verdictFail};
+}
+
+const Report captureReport{Capture};
+
+// The name the judge opens a file by: its base name when it lies in the
+// input's folder, which is the working folder during the run.
+ShortString NameInFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  const std::string name =
+      file.parent_path() == folder ? file.filename().string() : file.string();
+  return ShortString(name.size() <= ShortString::capacity ? std::string_view(name)
+                                                          : std::string_view());
+}
+
+}  // namespace
+
+JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
+                     const std::optional<std::filesystem::path>& answer, Language language) {
+  JudgedTest result;
+  const host::FileHandle stream = host::OpenForReading(output.string().c_str());
+  if (stream == host::noFile) return result;
+  result.judged = true;
+
+  std::error_code ignored;
+  const std::filesystem::path before = std::filesystem::current_path(ignored);
+  const std::filesystem::path folder = input.parent_path();
+  std::error_code entered;
+  std::filesystem::current_path(folder, entered);
+  // A folder that cannot be entered holds no file the judge could open: the
+  // input is named in full, so that it is missing as it should be.
+  const ShortString inputName =
+      entered ? NameInFolder(input, std::filesystem::path()) : NameInFolder(input, folder);
+  const ShortString answerName =
+      answer ? (entered ? NameInFolder(*answer, std::filesystem::path())
+                        : NameInFolder(*answer, folder))
+             : ShortString();
+
+  ResetRunState();
+  UseLanguage(language);
+  SelectReport(captureReport);
+  captured = Judgement{};
+  bool streamGiven = false;
+  try {
+    inputReader.Open(inputName, roleInput);
+    streamGiven = true;
+    outputReader.OpenStream(stream, roleOutput);
+    answerReader.Open(answerName, roleAnswer);
+    RunChecker();
+  } catch (const RunEnded&) {
+  }
+  // After a checker failure Finish leaves the readers open.
+  inputReader.Close();
+  outputReader.Close();
+  answerReader.Close();
+  if (!streamGiven) host::CloseReading(stream);
+  result.judgement = captured;
+  if (!before.empty()) std::filesystem::current_path(before, ignored);
+  return result;
+}
+
+std::string StatusLineUtf8(const Judgement& settled) {
+  const Utf8Text message = KattisMessage(settled);
+  std::string line(message.View());
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  return line;
+}
+
+}  // namespace explain

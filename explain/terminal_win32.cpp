@@ -1,0 +1,15 @@
+// explain/terminal_win32.cpp
+#include <windows.h>
+
+#include "explain/terminal.h"
+
+namespace explain {
+
+void PrepareProcess() {}
+
+bool StandardErrorIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+}  // namespace explain

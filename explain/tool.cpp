@@ -1,0 +1,287 @@
+// explain/tool.cpp
+#include "explain/tool.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "checklib/verdict.h"
+#include "explain/analysis.h"
+#include "explain/folder.h"
+#include "explain/judge.h"
+#include "explain/page.h"
+#include "explain/svg.h"
+#include "explain/terminal.h"
+#include "explain/text.h"
+#include "host/files.h"
+#include "host/streams.h"
+
+namespace explain {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view usage =
+    "usage: checker-explain INPUT OUTPUT [ANSWER] [--svg FILE] [--lang en|ru]"
+    " | checker-explain --tests DIR --outputs DIR [--html FILE] [--lang en|ru]";
+
+constexpr Message textWrongCall{Cp866("неверный вызов; "), "wrong call; "};
+constexpr Message textCannotList{Cp866("невозможно прочитать папку "),
+                                 "cannot list the folder "};
+constexpr Message textCannotWrite{Cp866("невозможно записать файл "), "cannot write the file "};
+constexpr Message textNoOutputStatus{Cp866("нет вывода"), "no output"};
+constexpr Message textNoOutputComment{Cp866("Файла с выводом нет"), "There is no output file"};
+constexpr Message textTwoOutputs{Cp866("два вывода"), "two outputs"};
+constexpr Message textTwoOutputsComment{Cp866("Для теста есть два вывода: "),
+                                        "The test has two outputs: "};
+constexpr Message textOrphan{Cp866("вывод без теста"), "output without a test"};
+constexpr Message textOrphanComment{Cp866("Для этого вывода нет теста"),
+                                    "There is no test for this output"};
+constexpr Message textSummaryTests{Cp866("Тестов: "), "Tests: "};
+constexpr Message textSummaryAccepted{Cp866(", принято: "), ", accepted: "};
+constexpr Message textSummaryNot{Cp866(", не принято: "), ", not accepted: "};
+constexpr Message textSummaryOrphans{Cp866("; выводов без теста: "),
+                                     "; outputs without a test: "};
+constexpr Message textTestHeading{Cp866("тест"), "test"};
+constexpr Message textVerdictHeading{Cp866("вердикт"), "verdict"};
+constexpr Message textCommentHeading{Cp866("комментарий"), "comment"};
+
+void WriteOut(const std::string& text) { host::WriteStandardOutput(text.data(), text.size()); }
+
+int ToolFault(const Message& message, const std::string& detail) {
+  Text line;
+  line << "checker-explain: " << message << detail << "\n";
+  host::WriteStandardError(line.Str().data(), line.Str().size());
+  return 2;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+  const host::FileHandle file = host::CreateForWriting(path.string().c_str());
+  if (file == host::noFile) return false;
+  const bool written = host::WriteAll(file, bytes.data(), bytes.size());
+  const bool closed = host::CloseWritten(file);
+  return written && closed;
+}
+
+std::string Utf8(const ShortString& cp866) {
+  Text text;
+  text.Glyphs(cp866);
+  return text.Str();
+}
+
+std::string Utf8(const Message& message) { return Utf8(message.Text()); }
+
+// The data-verdict word of a judgement.
+std::string VerdictWord(const Judgement& judgement) {
+  switch (judgement.verdict) {
+    case verdictOk:
+      return "ok";
+    case verdictWrongAnswer:
+      return "WA";
+    case verdictPresentationError:
+      return "PE";
+    default:
+      return "FAIL";
+  }
+}
+
+struct Call {
+  std::vector<std::string> positional;
+  std::optional<std::string> svg, html, tests, outputs, lang;
+};
+
+bool ParseCall(const std::vector<std::string>& arguments, Call& call, std::string& why) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    std::optional<std::string>* option = nullptr;
+    if (a == "--svg") option = &call.svg;
+    if (a == "--html") option = &call.html;
+    if (a == "--tests") option = &call.tests;
+    if (a == "--outputs") option = &call.outputs;
+    if (a == "--lang") option = &call.lang;
+    if (option != nullptr) {
+      if (i + 1 == arguments.size() || option->has_value()) {
+        why = a + (option->has_value() ? " given twice" : " needs a value");
+        return false;
+      }
+      *option = arguments[++i];
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      why = "unknown option " + a;
+      return false;
+    }
+    call.positional.push_back(a);
+  }
+  if (call.lang && *call.lang != "en" && *call.lang != "ru") {
+    why = "--lang takes en or ru";
+    return false;
+  }
+  const bool folder = call.tests || call.outputs;
+  if (folder) {
+    if (!call.tests || !call.outputs || !call.positional.empty() || call.svg) {
+      why = "--tests and --outputs go together, without files or --svg";
+      return false;
+    }
+    return true;
+  }
+  if (call.html) {
+    why = "--html needs --tests and --outputs";
+    return false;
+  }
+  if (call.positional.size() < 2 || call.positional.size() > 3) {
+    why = "give INPUT OUTPUT [ANSWER], or --tests and --outputs";
+    return false;
+  }
+  return true;
+}
+
+int OneTest(const Call& call) {
+  const fs::path input = fs::absolute(call.positional[0]);
+  const fs::path output = fs::absolute(call.positional[1]);
+  std::optional<fs::path> answer;
+  if (call.positional.size() == 3) answer = fs::absolute(call.positional[2]);
+  const std::optional<fs::path> svg =
+      call.svg ? std::optional<fs::path>(fs::absolute(*call.svg)) : std::nullopt;
+
+  const JudgedTest judged = JudgeTest(input, output, answer, LanguageInForce());
+  const GraphFacts graph = ReadGraph(input);
+  const AnswerFacts answer_ = judged.judged ? ReadAnswer(output, graph) : AnswerFacts{};
+  Text text;
+  if (judged.judged) {
+    text << StatusLineUtf8(judged.judgement);
+  } else {
+    text << textNoOutputStatus << " " << textNoOutputComment;
+  }
+  text << "\n\n" << Explanation(graph, answer_);
+  WriteOut(text.Str());
+  if (svg && !WriteFile(*svg, PictureFile(graph, answer_))) {
+    return ToolFault(textCannotWrite, svg->string());
+  }
+  return judged.judged && judged.judgement.verdict == verdictOk ? 0 : 1;
+}
+
+std::size_t Width(const std::string& utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+void Padded(std::string& out, const std::string& text, std::size_t width) {
+  out += text;
+  out.append(width > Width(text) ? width - Width(text) : 0, ' ');
+}
+
+int Folder(const Call& call) {
+  const fs::path tests = fs::absolute(*call.tests);
+  const fs::path outputs = fs::absolute(*call.outputs);
+  const std::optional<fs::path> html =
+      call.html ? std::optional<fs::path>(fs::absolute(*call.html)) : std::nullopt;
+  Pairing pairing;
+  fs::path unlisted;
+  if (!PairFolders(tests, outputs, pairing, unlisted)) {
+    return ToolFault(textCannotList, unlisted.string());
+  }
+  const bool progress = StandardErrorIsTerminal();
+  std::vector<PageRow> rows;
+  std::size_t accepted = 0;
+  for (std::size_t i = 0; i < pairing.tests.size(); ++i) {
+    const FolderTest& test = pairing.tests[i];
+    if (progress) {
+      const std::string line = "\r\x1b[K" + std::to_string(i + 1) + "/" +
+                               std::to_string(pairing.tests.size()) + " " + test.name;
+      host::WriteStandardError(line.data(), line.size());
+    }
+    PageRow row;
+    row.name = test.name;
+    JudgedTest judged;
+    if (test.outputs.size() == 1) {
+      judged = JudgeTest(fs::absolute(test.input), fs::absolute(test.outputs[0]),
+                         test.answer ? std::optional<fs::path>(fs::absolute(*test.answer))
+                                     : std::nullopt,
+                         LanguageInForce());
+    }
+    if (judged.judged) {
+      row.verdict = VerdictWord(judged.judgement);
+      row.status = Utf8(StatusText(judged.judgement.verdict));
+      row.comment = Utf8(judged.judgement.comment);
+    } else if (test.outputs.size() == 2) {
+      row.verdict = "two";
+      row.status = Utf8(textTwoOutputs);
+      row.comment = Utf8(textTwoOutputsComment) + fs::relative(test.outputs[0], outputs).string() +
+                    ", " + fs::relative(test.outputs[1], outputs).string();
+    } else {
+      row.verdict = "none";
+      row.status = Utf8(textNoOutputStatus);
+      row.comment = Utf8(textNoOutputComment);
+    }
+    if (row.verdict == "ok") {
+      ++accepted;
+    } else if (html) {
+      const GraphFacts graph = ReadGraph(test.input);
+      const AnswerFacts answer =
+          judged.judged ? ReadAnswer(test.outputs[0], graph) : AnswerFacts{};
+      row.explanation = row.status + (row.comment.empty() ? "" : " " + row.comment) + "\n\n" +
+                        Explanation(graph, answer);
+      row.picture = PictureElement(graph, answer);
+    }
+    rows.push_back(std::move(row));
+  }
+  if (progress) host::WriteStandardError("\r\x1b[K", 4);
+  for (const std::string& orphan : pairing.outputsWithoutTest) {
+    rows.push_back(PageRow{orphan, "orphan", Utf8(textOrphan), Utf8(textOrphanComment), {}, {}});
+  }
+
+  Text summary;
+  summary << textSummaryTests << pairing.tests.size() << textSummaryAccepted << accepted
+          << textSummaryNot << pairing.tests.size() - accepted;
+  if (!pairing.outputsWithoutTest.empty()) {
+    summary << textSummaryOrphans << pairing.outputsWithoutTest.size();
+  }
+  summary << ".";
+
+  std::size_t nameWidth = Width(Utf8(textTestHeading));
+  std::size_t statusWidth = Width(Utf8(textVerdictHeading));
+  for (const PageRow& row : rows) {
+    nameWidth = std::max(nameWidth, Width(row.name));
+    statusWidth = std::max(statusWidth, Width(row.status));
+  }
+  std::string table;
+  Padded(table, Utf8(textTestHeading), nameWidth + 2);
+  Padded(table, Utf8(textVerdictHeading), statusWidth + 2);
+  table += Utf8(textCommentHeading) + "\n";
+  for (const PageRow& row : rows) {
+    Padded(table, row.name, nameWidth + 2);
+    if (row.comment.empty()) {
+      table += row.status;
+    } else {
+      Padded(table, row.status, statusWidth + 2);
+      table += row.comment;
+    }
+    table += "\n";
+  }
+  table += summary.Str() + "\n";
+  WriteOut(table);
+  if (html && !WriteFile(*html, Page(rows, summary.Str()))) {
+    return ToolFault(textCannotWrite, html->string());
+  }
+  return accepted == pairing.tests.size() ? 0 : 1;
+}
+
+}  // namespace
+
+bool LocaleIsRussian(const char* locale) {
+  return locale != nullptr && locale[0] == 'r' && locale[1] == 'u';
+}
+
+int RunTool(const std::vector<std::string>& arguments, const char* locale) {
+  Call call;
+  std::string why;
+  const bool parsed = ParseCall(arguments, call, why);
+  const bool russian = call.lang ? *call.lang == "ru" : LocaleIsRussian(locale);
+  UseLanguage(russian ? languageRussian : languageEnglish);
+  if (!parsed) return ToolFault(textWrongCall, why + "; " + std::string(usage));
+  return call.tests ? Folder(call) : OneTest(call);
+}
+
+}  // namespace explain

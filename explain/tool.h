@@ -1,0 +1,19 @@
+// explain/tool.h: checker-explain's two ways of working, from the command
+// line to the exit code: 0 every test accepted, 1 any not, 2 the tool's own
+// fault (a wrong call, a folder that cannot be listed, a file that cannot be
+// written), with one line on standard error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace explain {
+
+// The arguments after the program's name; the environment's locale decides
+// the language unless --lang does.
+int RunTool(const std::vector<std::string>& arguments, const char* locale);
+
+// Russian when the locale names it (LC_ALL, else LC_MESSAGES, else LANG).
+bool LocaleIsRussian(const char* locale);
+
+}  // namespace explain
