@@ -7,7 +7,8 @@ if(NOT LINUX_STATIC)
                       "-DCHECKER_STATIC=ON and without CHECKER_SANITIZE.")
 endif()
 string(REPLACE "|" ";" programs "${LINUX_PROGRAMS}|${WINDOWS_PROGRAMS}")
-foreach(file IN LISTS programs ITEMS "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/docs/user-guide.md")
+foreach(file IN LISTS programs ITEMS "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/docs/user-guide.md"
+                                     "${SOURCE_DIR}/docs/seeing-why.svg")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "Missing for the bundle: ${file}")
   endif()
@@ -18,7 +19,8 @@ set(archive "${OUTPUT_DIR}/${BUNDLE_NAME}.zip")
 file(REMOVE_RECURSE "${folder}" "${archive}")
 file(MAKE_DIRECTORY "${folder}")
 file(COPY ${programs} "${SOURCE_DIR}/README.md"
-          "${SOURCE_DIR}/docs/user-guide.md" "${SOURCE_DIR}/examples"
+          "${SOURCE_DIR}/docs/user-guide.md" "${SOURCE_DIR}/docs/seeing-why.svg"
+          "${SOURCE_DIR}/examples"
      DESTINATION "${folder}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${archive}" --format=zip "${BUNDLE_NAME}"
                 WORKING_DIRECTORY "${OUTPUT_DIR}" RESULT_VARIABLE failed)

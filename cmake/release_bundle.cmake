@@ -19,10 +19,12 @@ ExternalProject_Add(checker_exe
   EXCLUDE_FROM_ALL ON
   BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
                    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
+                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe"
+                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-explain.exe")
 
 # What the bundle holds, joined by "|" for the packing script.
-set(bundleLinuxTargets checker checker-testlib checker-ejudge checker-kattis checker-cms)
+set(bundleLinuxTargets checker checker-testlib checker-ejudge checker-kattis checker-cms
+                       checker-explain)
 set(bundleLinuxPrograms)
 foreach(target IN LISTS bundleLinuxTargets)
   list(APPEND bundleLinuxPrograms "$<TARGET_FILE:${target}>")
@@ -30,7 +32,8 @@ endforeach()
 list(JOIN bundleLinuxPrograms "|" bundleLinuxPrograms)
 set(bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
     "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
+    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe"
+    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-explain.exe")
 list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
 
 set(bundleName checker-release)

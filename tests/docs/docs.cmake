@@ -4,7 +4,8 @@
 # and the transcript runner on fixtures of its own.
 find_program(CHECKER_BASH bash REQUIRED)
 set(docsPrograms $<TARGET_FILE:checker> $<TARGET_FILE:checker-testlib> $<TARGET_FILE:checker-ejudge>
-                 $<TARGET_FILE:checker-kattis> $<TARGET_FILE:checker-cms>)
+                 $<TARGET_FILE:checker-kattis> $<TARGET_FILE:checker-cms>
+                 $<TARGET_FILE:checker-explain>)
 set(docsDir ${CMAKE_CURRENT_SOURCE_DIR}/docs)
 
 add_test(NAME guide_transcripts
@@ -16,3 +17,8 @@ add_test(NAME guide_messages COMMAND ${CHECKER_BASH} ${docsDir}/messages_test.sh
 add_test(NAME transcript_runner
          COMMAND ${CHECKER_BASH} ${docsDir}/runner_test.sh ${PROJECT_SOURCE_DIR}
                  ${CHECKER_WINDOWS_PROGRAM} ${CMAKE_BINARY_DIR}/wineprefix-docs ${docsPrograms})
+
+# The guide's picture of checker-explain is what this build draws today.
+add_test(NAME guide_picture
+         COMMAND ${CHECKER_BASH} ${docsDir}/picture_test.sh ${PROJECT_SOURCE_DIR}
+                 $<TARGET_FILE:checker-explain>)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every text the programs can show must be in the user guide: the Russian
-# text of every Message defined in checklib/, checker/ and conventions/ (the
-# statuses, comments and parts of comments, and the usage header), and the
-# status texts of checklib/verdict.cpp. Leading and trailing blanks and
+# text of every Message defined in checklib/, checker/, conventions/ and
+# explain/ (the statuses, comments and parts of comments, and the usage
+# header), and the status texts of checklib/verdict.cpp. Leading and trailing blanks and
 # quotation marks are dropped from a text (a part such as "Вместо \"" is
 # looked for as "Вместо"); a text then shorter than 3 characters is not
 # looked for. The guide is searched as one line with every run of blanks
@@ -17,7 +17,7 @@ guide=${2:-docs/user-guide.md}
 # "FILE:LINE<TAB>TEXT" of every text, its C escapes decoded.
 Texts() {
   local file match name text
-  for file in $(find checklib checker conventions -name '*.cpp' -o -name '*.h' | sort); do
+  for file in $(find checklib checker conventions explain -name '*.cpp' -o -name '*.h' | sort); do
     # One line, so that a definition spread over lines is found too.
     tr '\n' ' ' <"$file" |
       grep -oE '(Message|ShortString) [A-Za-z0-9_]+(\{|[[:space:]]*=)[[:space:]]*Cp866\("([^"\\]|\\.)*"\)' |
