@@ -11,13 +11,19 @@
 //                                      printable junk: presentation error
 // edges  edge pairs                    100 vertices, odd joined to even, then
 //                                      the odd vertices: accepted
+// folder tests                         a Kattis folder for checker-explain:
+//                                      tests/NNNN.in (100 vertices, 300 edges)
+//                                      with NNNN.ans, outputs/NNNN.out; the
+//                                      even tests accepted, the odd ones not
 //
 // Big files are written a mebibyte at a time from one repeated block.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -84,8 +90,97 @@ std::string Edges(Random& random, std::uint64_t pairs) {
   return text;
 }
 
+// One test of the folder: 100 vertices on two random sides, 300 distinct
+// edges between them (in a test of kind 3, one more inside a side), and the
+// output a kind calls for: 0 and 2 right, 1 the count one short, 3 NO for an
+// odd cycle, 5 one vertex moved to the other side, 7 YES for a two-coloured
+// graph.
+void FolderTest(Random& random, int kind, std::string& input, std::string& output) {
+  constexpr int n = 100;
+  int side[n + 1];
+  for (int v = 1; v <= n; ++v) side[v] = static_cast<int>(random.Next() & 1);
+  std::vector<std::vector<int>> neighbours(n + 1);
+  std::vector<std::uint8_t> joined((n + 1) * (n + 1), 0);
+  input = "100\n";
+  const int edges = kind == 3 ? 301 : 300;
+  for (int count = 0; count < edges;) {
+    const int a = 1 + static_cast<int>(random.Next() % n);
+    const int b = 1 + static_cast<int>(random.Next() % n);
+    const bool inside = count == 300;
+    if (a == b || (side[a] == side[b]) != inside || joined[a * (n + 1) + b] != 0) continue;
+    joined[a * (n + 1) + b] = joined[b * (n + 1) + a] = 1;
+    neighbours[a].push_back(b);
+    neighbours[b].push_back(a);
+    input += std::to_string(a) + ' ' + std::to_string(b) + '\n';
+    ++count;
+  }
+  if (kind == 3) {
+    output = "NO\n0\n";
+    return;
+  }
+  if (kind == 7) {
+    output = "YES\n";
+    return;
+  }
+  // Each component's larger side.
+  std::vector<int> component(n + 1, 0);
+  std::vector<int> chosen;
+  for (int s = 1, c = 0; s <= n; ++s) {
+    if (component[s] != 0) continue;
+    std::vector<int> members{s};
+    component[s] = ++c;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      for (const int u : neighbours[members[i]]) {
+        if (component[u] == 0) {
+          component[u] = c;
+          members.push_back(u);
+        }
+      }
+    }
+    std::size_t ones = 0;
+    for (const int v : members) ones += static_cast<std::size_t>(side[v]);
+    const int larger = ones * 2 > members.size() ? 1 : 0;
+    for (const int v : members) {
+      if (side[v] == larger) chosen.push_back(v);
+    }
+  }
+  std::sort(chosen.begin(), chosen.end());
+  if (kind == 1) chosen.pop_back();
+  if (kind == 5) {
+    for (int v = 1; v <= n; ++v) {
+      if (!neighbours[v].empty() &&
+          std::find(chosen.begin(), chosen.end(), v) != chosen.end()) {
+        chosen[static_cast<std::size_t>(
+            std::find(chosen.begin(), chosen.end(), v) - chosen.begin())] = neighbours[v][0];
+        break;
+      }
+    }
+  }
+  output = "NO\n" + std::to_string(chosen.size()) + "\n";
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    output += std::to_string(chosen[i]) + (i + 1 < chosen.size() ? " " : "\n");
+  }
+}
+
+bool Folder(const std::string& directory, std::uint64_t tests) {
+  Random random;
+  std::string input;
+  std::string output;
+  for (std::uint64_t t = 0; t < tests; ++t) {
+    char name[24];
+    std::snprintf(name, sizeof name, "%04llu", static_cast<unsigned long long>(t + 1));
+    const int kind = static_cast<int>(t % 8);
+    FolderTest(random, kind, input, output);
+    const bool ok = WriteFile(directory + "/tests/" + name + ".in", input, "", 0) &&
+                    WriteFile(directory + "/tests/" + name + ".ans", "", "", 0) &&
+                    WriteFile(directory + "/outputs/" + name + ".out", output, "", 0);
+    if (!ok) return false;
+  }
+  return true;
+}
+
 int Usage() {
-  std::fputs("usage: make_workload tiny|blanks|junk|edges <size> <directory>\n", stderr);
+  std::fputs("usage: make_workload tiny|blanks|junk|edges|folder <size> <directory>\n", stderr);
   return 2;
 }
 
@@ -104,6 +199,12 @@ int main(int argc, char** argv) {
   const std::string pathAnswer = "NO\n2\n1 3\n";
   Random random;
 
+  if (kind == "folder") {
+    // The folders tests and outputs must be there.
+    if (Folder(directory, size)) return 0;
+    std::fprintf(stderr, "make_workload: cannot write the files in %s\n", directory.c_str());
+    return 1;
+  }
   bool ok = WriteFile(directory + "/ans.txt", "", "", 0);
   if (kind == "tiny") {
     ok = ok && WriteFile(input, path, "", 0) && WriteFile(output, pathAnswer, "", 0);
