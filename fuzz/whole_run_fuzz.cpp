@@ -7,12 +7,16 @@
 // systems: their exit codes, one-line UTF-8 texts without a control byte,
 // escaped XML, no file but theirs), and with the verdict and comment that
 // the reference judge gives. A read failure injected into a file must either
-// end the run with the read error or change nothing at all.
+// end the run with the read error or change nothing at all. The fault that
+// checker-explain finds reading the same files again (explain/analysis.h)
+// must be the one the judge ended with: its verdict, and the comment it
+// implies.
 //
 // Input: the layout of fuzz/layout.h (ReadWholeRun): three bytes of settings
 // (result-file mode, read size, missing files, an injected read failure and
 // its offset, the program's report), then the test input, "@@", and the
 // contestant's output.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -25,6 +29,7 @@
 #include "checklib/start_up.h"
 #include "conventions/start_ups.h"
 #include "conventions/testlib_report.h"
+#include "explain/analysis.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
 #include "fuzz/reference.h"
@@ -443,6 +448,112 @@ void CheckOtherFault(const Run& run, const Seen& clean, const Seen& faulted) {
     Finding("a read failure is reported or changes nothing", Described(clean), Described(faulted));
 }
 
+// The verdict and comment that the fault checker-explain finds stands for.
+// The comment is the judge's whole comment where the fault fixes it, else
+// its start.
+void CheckExplanation(const Run& run) {
+  if (!run.output) return;
+  ResetRun();
+  AddFile("in", run.input, 0, never);
+  AddFile("out", run.output, 0, never);
+  const explain::GraphFacts graph = explain::ReadGraph("in");
+  const explain::AnswerFacts answer = explain::ReadAnswer("out", graph);
+  const reference::Ending judged = reference::Judge(run.input, run.output);
+  using explain::Fault;
+  int verdict = 1;
+  std::string comment;
+  bool whole = false;
+  const auto tokenComment = [&answer] {
+    switch (answer.tokenFault) {
+      case explain::TokenFault::end:
+        return reference::UnexpectedEnd();
+      case explain::TokenFault::tooLong:
+        return reference::TooLong();
+      case explain::TokenFault::notNumber:
+        return reference::Cut(reference::NotAnInteger(answer.badToken));
+      default:
+        return reference::TooBig();
+    }
+  };
+  switch (answer.fault) {
+    case Fault::none:
+      verdict = 0;
+      whole = true;
+      break;
+    case Fault::extraOutput:
+      verdict = 2;
+      comment = reference::ExtraOutput();
+      whole = true;
+      break;
+    case Fault::firstLineTooLong:
+      verdict = 2;
+      comment = reference::TooLong();
+      whole = true;
+      break;
+    case Fault::brokenInput:
+      verdict = 5;
+      break;
+    case Fault::firstLineWrong:
+    case Fault::noForOddCycle:
+    case Fault::yesForTwoColoured:
+      comment = reference::Cut("\"" + answer.firstLine);
+      break;
+    case Fault::countToken:
+    case Fault::listedToken:
+      verdict = 2;
+      comment = tokenComment();
+      whole = true;
+      break;
+    case Fault::wrongCount:
+      comment = Cp866Bytes("Неверное количество вершин ") + std::to_string(answer.count) +
+                Cp866Bytes(" вместо ") + std::to_string(graph.expectedCount);
+      whole = true;
+      break;
+    case Fault::listedTwice:
+      comment = Cp866Bytes("Вершина ") + std::to_string(answer.listed[answer.second].value) +
+                Cp866Bytes(" указана в ответе дважды");
+      whole = true;
+      break;
+    case Fault::bothSides:
+      comment = Cp866Bytes("В ответе есть вершины из пересечения долей");
+      whole = true;
+      break;
+    case Fault::notInGraph:
+      comment = Cp866Bytes("В ответе есть вершины не принадлежащие графу");
+      whole = true;
+      break;
+    case Fault::readError:
+      Require(false, "checker-explain: a read error without one injected");
+  }
+  RequireEqual(judged.verdict, verdict, "checker-explain: the verdict of the fault found");
+  if (whole) {
+    RequireEqual(judged.comment, comment, "checker-explain: the comment of the fault found");
+  } else {
+    RequireEqual(judged.comment.substr(0, comment.size()), comment,
+                 "checker-explain: the start of the comment of the fault found");
+  }
+  if (answer.fault == Fault::bothSides) {
+    const int a = answer.listed[answer.first].value;
+    const int b = answer.listed[answer.second].value;
+    Require(graph.sideOf[static_cast<std::size_t>(a)] != graph.sideOf[static_cast<std::size_t>(b)],
+            "checker-explain: both sides, two vertices of one side");
+    Require(explain::ShortestPath(graph, a, b).size() % 2 == 0,
+            "checker-explain: both sides, a path of even length");
+  }
+  if (!graph.twoColourable && graph.wellFormed) {
+    const std::vector<int>& cycle = graph.proofCycle;
+    Require(cycle.size() % 2 == 1, "checker-explain: the proof is an odd cycle");
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+      const int v = cycle[i];
+      const int u = cycle[(i + 1) % cycle.size()];
+      const auto& next = graph.neighbours[static_cast<std::size_t>(v)];
+      Require(cycle.size() == 1 ? graph.selfLoop[static_cast<std::size_t>(v)] != 0
+                                : std::find(next.begin(), next.end(), u) != next.end(),
+              "checker-explain: the proof's edges are edges");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -465,6 +576,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.chunk = c.chunk;
 
   const bool classic = run.report == ReportKind::classic;
+  CheckExplanation(run);
   const Seen clean = Perform(run);
   if (classic) {
     CheckShape(run, clean);
