@@ -12,12 +12,12 @@ ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64
 jobs=$(nproc)
 started=$SECONDS
 
-echo "-- cross build of checker.exe, checker-testlib.exe, checker-ejudge.exe"
+echo "-- cross build of checker.exe, checker-testlib.exe, checker-ejudge.exe, checker-explain.exe"
 cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build-win -j"$jobs"
 exe=$PWD/build-win/bin/checker.exe
 # Only system DLLs may be imported: nothing has to lie beside the programs.
-for program in checker checker-testlib checker-ejudge; do
+for program in checker checker-testlib checker-ejudge checker-explain; do
   imports=$(x86_64-w64-mingw32-objdump -p "build-win/bin/$program.exe" |
     sed -n 's/^\s*DLL Name: //p' | sort -u)
   echo "$program.exe imports: $(echo $imports)"
@@ -42,8 +42,9 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
-for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker.exe \
-  checker-testlib.exe checker-ejudge.exe README.md user-guide.md examples/accepted-no/input.txt; do
+for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker-explain \
+  checker.exe checker-testlib.exe checker-ejudge.exe checker-explain.exe README.md user-guide.md \
+  seeing-why.svg examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
@@ -75,6 +76,24 @@ for example in accepted-no wrong-count; do
     echo "$example: ${run##*/} exit code $status, as documented"
   done
 done
+# checker-explain and checker-explain.exe explain alike and draw the guide's
+# picture.
+dir=$bundle/examples/wrong-both-sides
+runs=("$bundle/checker-explain" "wine $bundle/checker-explain.exe")
+for i in 0 1; do
+  status=0
+  (cd "$dir" && setsid -w ${runs[$i]} input.txt output.txt answer.txt --lang en \
+    --svg ../../drawn.svg </dev/null >"$unpacked/explained$i" 2>"$unpacked/shown") || status=$?
+  if [[ $status != 1 ]] || ! cmp -s "$bundle/drawn.svg" "$bundle/seeing-why.svg"; then
+    echo "${runs[$i]} on wrong-both-sides: exit code $status, or another picture" >&2
+    cat "$unpacked/shown" >&2
+    exit 1
+  fi
+  rm "$bundle/drawn.svg"
+done
+cmp "$unpacked/explained0" "$unpacked/explained1" ||
+  { echo "checker-explain.exe explains otherwise than checker-explain" >&2; exit 1; }
+echo "wrong-both-sides: checker-explain and checker-explain.exe explain alike, with the guide's picture"
 # The server ends a moment after the last run; the transcripts' runs have a
 # server of their own.
 wineserver -w
