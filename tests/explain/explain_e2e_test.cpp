@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -257,6 +260,82 @@ TEST(Explanation, AnyPathAndAnyBytes) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(FirstLine(result.stdOut),
             "FAIL Instead of \"x3\" an integer was expected (the input.txt)");
+}
+
+// A large output is read as the judge reads it, a buffer at a time: the
+// memory is that of a small one, whether the answer is right, followed by
+// text far down, or the first line is endless.
+TEST(Explanation, LargeOutputsInConstantMemory) {
+  const TempDir dir;
+  dir.Write("in.txt", "3\n1 2\n2 3\n3 1\n");
+  dir.Write("small.txt", "YES\n");
+  const std::string blanks(64 << 20, ' ');
+  dir.Write("blanks.txt", "YES\n" + blanks + "\n");
+  dir.Write("far.txt", "YES\n" + blanks + "thanks\n");
+  dir.Write("line.txt", std::string(64 << 20, 'Y'));
+  const RunResult small = Explain({"in.txt", "small.txt", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(small.exitCode, 0);
+  const struct {
+    std::string output;
+    std::string fault;
+  } cases[] = {
+      {"blanks.txt", "nowhere, the answer is right.\n"},
+      {"far.txt", "the answer is right, but more text follows (line 2, column 67108865): "
+                  "\"thanks\".\n"},
+      {"line.txt", "the first line is longer than 255 bytes (line 1, column 256).\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const RunResult large = Explain({"in.txt", c.output, "--lang", "en"}, dir.Path());
+    EXPECT_EQ(FaultPart(large.stdOut), c.fault);
+    EXPECT_LE(large.peakMemoryKiB, small.peakMemoryKiB + 512);
+  }
+}
+
+// The locale decides the language unless --lang does: LC_ALL, then
+// LC_MESSAGES, then LANG.
+TEST(Explanation, LanguageFromTheLocale) {
+  const TempDir dir;
+  dir.Write("in.txt", "3\n1 2\n2 3\n");
+  dir.Write("out.txt", "YES\n");
+  const struct {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    std::vector<std::string> extra;
+    std::string first;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, {}, "WA Wrong answer \"YES\" instead of \"NO\""},
+      {nullptr, nullptr, "ru_RU.UTF-8", {}, "WA Неверный ответ \"YES\" вместо \"NO\""},
+      {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", {}, "WA Неверный ответ \"YES\" вместо \"NO\""},
+      {"C.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", {}, "WA Wrong answer \"YES\" instead of \"NO\""},
+      {"ru_RU.UTF-8", nullptr, nullptr, {"--lang", "en"},
+       "WA Wrong answer \"YES\" instead of \"NO\""},
+      {nullptr, nullptr, nullptr, {"--lang", "ru"}, "WA Неверный ответ \"YES\" вместо \"NO\""},
+  };
+  // The test's own environment, given back at the end.
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  const auto set = [](const char* name, const char* value) {
+    if (value == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, 1);
+    }
+  };
+  for (const auto& c : cases) {
+    set("LC_ALL", c.all);
+    set("LC_MESSAGES", c.messages);
+    set("LANG", c.lang);
+    std::vector<std::string> args{"in.txt", "out.txt"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const RunResult result = Explain(args, dir.Path());
+    EXPECT_EQ(FirstLine(result.stdOut), c.first);
+  }
+  for (const auto& [name, value] : saved) set(name.c_str(), value ? value->c_str() : nullptr);
 }
 
 TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
