@@ -120,8 +120,8 @@ bool PairFolders(const fs::path& testsFolder, const fs::path& outputsFolder, Pai
     }
     for (const fs::path& output : {outputsFolder / (at.string() + ".out"), outputsFolder / at}) {
       // Outputs kept beside the tests: a test is never its own output.
-      if (IsFile(output) && fs::absolute(output).lexically_normal() !=
-                                fs::absolute(test.input).lexically_normal()) {
+      if (IsFile(output) &&
+          fs::absolute(output).lexically_normal() != fs::absolute(test.input).lexically_normal()) {
         test.outputs.push_back(output);
         claimed.insert(fs::absolute(output).lexically_normal());
       }

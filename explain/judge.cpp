@@ -23,12 +23,13 @@ Delivery Capture(const Judgement& judgement, const ShortString&) {
 const Report captureReport{Capture};
 
 // The name the judge opens a file by: its base name when it lies in the
-// input's folder, which is the working folder during the run.
-ShortString NameInFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+// working folder, which is the input's folder during the run, else its whole
+// path. A name past 255 bytes would be cut into another file's name: it
+// becomes no name, which opens nothing, as the file's absence would.
+ShortString JudgeName(const std::filesystem::path& file, const std::filesystem::path* folder) {
   const std::string name =
-      file.parent_path() == folder ? file.filename().string() : file.string();
-  return ShortString(name.size() <= ShortString::capacity ? std::string_view(name)
-                                                          : std::string_view());
+      folder != nullptr && file.parent_path() == *folder ? file.filename().string() : file.string();
+  return name.size() <= ShortString::capacity ? ShortString(name) : ShortString();
 }
 
 }  // namespace
@@ -43,16 +44,13 @@ JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::
   std::error_code ignored;
   const std::filesystem::path before = std::filesystem::current_path(ignored);
   const std::filesystem::path folder = input.parent_path();
-  std::error_code entered;
-  std::filesystem::current_path(folder, entered);
+  std::error_code notEntered;
+  std::filesystem::current_path(folder, notEntered);
   // A folder that cannot be entered holds no file the judge could open: the
-  // input is named in full, so that it is missing as it should be.
-  const ShortString inputName =
-      entered ? NameInFolder(input, std::filesystem::path()) : NameInFolder(input, folder);
-  const ShortString answerName =
-      answer ? (entered ? NameInFolder(*answer, std::filesystem::path())
-                        : NameInFolder(*answer, folder))
-             : ShortString();
+  // files are named in full, so that they are missing as they should be.
+  const std::filesystem::path* working = notEntered ? nullptr : &folder;
+  const ShortString inputName = JudgeName(input, working);
+  const ShortString answerName = answer ? JudgeName(*answer, working) : ShortString();
 
   ResetRunState();
   UseLanguage(language);

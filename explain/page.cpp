@@ -96,9 +96,9 @@ std::string Page(const std::vector<PageRow>& rows, const std::string& summary) {
     out += "<option value=\"" + v + "\">" + v + "</option>";
   }
   Text table;
-  table << "</select></label> " << textSortHint
-        << "</p>\n<table id=\"results\">\n<thead><tr><th>" << textTestColumn << "</th><th>"
-        << textVerdictColumn << "</th><th>" << textCommentColumn << "</th></tr></thead>\n<tbody>\n";
+  table << "</select></label> " << textSortHint << "</p>\n<table id=\"results\">\n<thead><tr><th>"
+        << textTestColumn << "</th><th>" << textVerdictColumn << "</th><th>" << textCommentColumn
+        << "</th></tr></thead>\n<tbody>\n";
   out += table.Str();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PageRow& row = rows[i];

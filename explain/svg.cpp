@@ -75,8 +75,8 @@ std::set<Edge> ProofEdges(const GraphFacts& graph, const AnswerFacts& answer) {
     }
   }
   if (answer.fault == Fault::bothSides) {
-    const std::vector<int> path = ShortestPath(graph, answer.listed[answer.first].value,
-                                               answer.listed[answer.second].value);
+    const std::vector<int> path =
+        ShortestPath(graph, answer.listed[answer.first].value, answer.listed[answer.second].value);
     for (std::size_t i = 0; i + 1 < path.size(); ++i) proof.insert(Ordered(path[i], path[i + 1]));
   }
   return proof;
@@ -160,8 +160,8 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
       // Within one column: bent aside, so as not to run through the
       // vertices between.
       const int bend = std::min(90, 18 + std::abs(q.y - p.y) / 4);
-      out << "M" << p.x << " " << p.y << " Q" << p.x - bend << " " << (p.y + q.y) / 2 << " "
-          << q.x << " " << q.y;
+      out << "M" << p.x << " " << p.y << " Q" << p.x - bend << " " << (p.y + q.y) / 2 << " " << q.x
+          << " " << q.y;
     } else {
       out << "M" << p.x << " " << p.y << " L" << q.x << " " << q.y;
     }
@@ -182,8 +182,8 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
         << "\" data-vertex=\"" << v << "\" data-component=\"" << graph.componentOf[i] + 1
         << "\" data-column=\"" << columnOf[i] << "\"><circle cx=\"" << at[i].x << "\" cy=\""
         << at[i].y << "\" r=\"" << radius << "\" fill=\"" << (isListed ? "#345" : "#fff")
-        << "\" stroke=\"" << (toList ? "#0a0" : "#345") << "\" stroke-width=\""
-        << (toList ? 4 : 1) << "\"/><text x=\"" << at[i].x << "\" y=\"" << at[i].y + 4
+        << "\" stroke=\"" << (toList ? "#0a0" : "#345") << "\" stroke-width=\"" << (toList ? 4 : 1)
+        << "\"/><text x=\"" << at[i].x << "\" y=\"" << at[i].y + 4
         << "\" text-anchor=\"middle\" fill=\"" << (isListed ? "#fff" : "#000") << "\">" << v
         << "</text></g>\n";
   }

@@ -17,19 +17,16 @@ constexpr Message textOutside{Cp866("  Строк с ребром к верши�
                               "  Edge lines with a vertex above the count: "};
 constexpr Message textOutsideLeft{Cp866("; проверка их не учитывает."),
                                   "; the judge leaves them out."};
-constexpr Message textBroken{Cp866("Входной файл теста испорчен, "),
-                             "The test input is broken, "};
+constexpr Message textBroken{Cp866("Входной файл теста испорчен, "), "The test input is broken, "};
 constexpr Message textLine{Cp866("строка "), "line "};
 constexpr Message textColumn{Cp866(", столбец "), ", column "};
 constexpr Message textReadBefore{Cp866("  До ошибки прочитано: вершин "),
                                  "  Read before the fault: vertices "};
 constexpr Message textEnd{Cp866("файл кончается там, где ожидалось целое число"),
                           "the file ends where an integer is expected"};
-constexpr Message textTooLong{Cp866("лексема длиннее 255 байт"),
-                              "a token longer than 255 bytes"};
+constexpr Message textTooLong{Cp866("лексема длиннее 255 байт"), "a token longer than 255 bytes"};
 constexpr Message textNotNumber{Cp866(" не целое число"), " is not an integer"};
-constexpr Message textTooBig{Cp866(" вне диапазона -32768..32767"),
-                             " is outside -32768..32767"};
+constexpr Message textTooBig{Cp866(" вне диапазона -32768..32767"), " is outside -32768..32767"};
 constexpr Message textReadError{Cp866("файл не читается"), "the file cannot be read"};
 constexpr Message textCountRange{Cp866("число вершин вне диапазона 0..100: "),
                                  "the vertex count is outside 0..100: "};
@@ -75,8 +72,7 @@ constexpr Message textYesTwo{Cp866("ответ YES, но граф раскраш
                                    "ребро соединяет долю A с долей B:"),
                              "the answer is YES, but the graph can be two-coloured, every edge "
                              "joins side A and side B:"};
-constexpr Message textCountUnread{Cp866("количество не читается ("),
-                                  "the count cannot be read ("};
+constexpr Message textCountUnread{Cp866("количество не читается ("), "the count cannot be read ("};
 constexpr Message textCountIs{Cp866("в ответе количество "), "the count is "};
 constexpr Message textCountExpected{Cp866(", а должно быть "), ", but it must be "};
 constexpr Message textShouldTake{Cp866(": надо взять "), ": should take "};
@@ -197,15 +193,15 @@ void TestPart(Text& out, const GraphFacts& graph) {
     } else {
       TokenText(out, graph.fault, graph.badToken);
     }
-    out << ".\n" << textReadBefore << graph.vertexCount << textEdgeLines << graph.edgeLines
-        << ".\n";
+    out << ".\n"
+        << textReadBefore << graph.vertexCount << textEdgeLines << graph.edgeLines << ".\n";
     return;
   }
   out << textTest << graph.vertexCount << textEdgeLines << graph.edgeLines << textDistinct
       << graph.distinctEdges << textComponents << graph.components.size() << textSelfLoops
       << graph.selfLoops << ".\n";
-  if (graph.outsideEdgeLines > 0) out << textOutside << graph.outsideEdgeLines << textOutsideLeft
-                                      << "\n";
+  if (graph.outsideEdgeLines > 0)
+    out << textOutside << graph.outsideEdgeLines << textOutsideLeft << "\n";
 }
 
 void RightAnswerPart(Text& out, const GraphFacts& graph) {
@@ -326,9 +322,8 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
     case Fault::bothSides: {
       const int a = answer.listed[answer.first].value;
       const int b = answer.listed[answer.second].value;
-      out << textComponentWord << answer.component + 1 << textBothSides
-          << textVertex << a << " (" << SideName(graph.sideOf[static_cast<std::size_t>(a)])
-          << ", ";
+      out << textComponentWord << answer.component + 1 << textBothSides << textVertex << a << " ("
+          << SideName(graph.sideOf[static_cast<std::size_t>(a)]) << ", ";
       PlaceText(out, answer.listed[answer.first].at);
       out << ")" << textAnd << textVertex << b << " ("
           << SideName(graph.sideOf[static_cast<std::size_t>(b)]) << ", ";

@@ -26,8 +26,7 @@ constexpr std::string_view usage =
     " | checker-explain --tests DIR --outputs DIR [--html FILE] [--lang en|ru]";
 
 constexpr Message textWrongCall{Cp866("неверный вызов; "), "wrong call; "};
-constexpr Message textCannotList{Cp866("невозможно прочитать папку "),
-                                 "cannot list the folder "};
+constexpr Message textCannotList{Cp866("невозможно прочитать папку "), "cannot list the folder "};
 constexpr Message textCannotWrite{Cp866("невозможно записать файл "), "cannot write the file "};
 constexpr Message textNoOutputStatus{Cp866("нет вывода"), "no output"};
 constexpr Message textNoOutputComment{Cp866("Файла с выводом нет"), "There is no output file"};
@@ -40,8 +39,7 @@ constexpr Message textOrphanComment{Cp866("Для этого вывода нет
 constexpr Message textSummaryTests{Cp866("Тестов: "), "Tests: "};
 constexpr Message textSummaryAccepted{Cp866(", принято: "), ", accepted: "};
 constexpr Message textSummaryNot{Cp866(", не принято: "), ", not accepted: "};
-constexpr Message textSummaryOrphans{Cp866("; выводов без теста: "),
-                                     "; outputs without a test: "};
+constexpr Message textSummaryOrphans{Cp866("; выводов без теста: "), "; outputs without a test: "};
 constexpr Message textTestHeading{Cp866("тест"), "test"};
 constexpr Message textVerdictHeading{Cp866("вердикт"), "verdict"};
 constexpr Message textCommentHeading{Cp866("комментарий"), "comment"};
@@ -196,10 +194,10 @@ int Folder(const Call& call) {
     row.name = test.name;
     JudgedTest judged;
     if (test.outputs.size() == 1) {
-      judged = JudgeTest(fs::absolute(test.input), fs::absolute(test.outputs[0]),
-                         test.answer ? std::optional<fs::path>(fs::absolute(*test.answer))
-                                     : std::nullopt,
-                         LanguageInForce());
+      judged = JudgeTest(
+          fs::absolute(test.input), fs::absolute(test.outputs[0]),
+          test.answer ? std::optional<fs::path>(fs::absolute(*test.answer)) : std::nullopt,
+          LanguageInForce());
     }
     if (judged.judged) {
       row.verdict = VerdictWord(judged.judgement);
@@ -219,8 +217,7 @@ int Folder(const Call& call) {
       ++accepted;
     } else if (html) {
       const GraphFacts graph = ReadGraph(test.input);
-      const AnswerFacts answer =
-          judged.judged ? ReadAnswer(test.outputs[0], graph) : AnswerFacts{};
+      const AnswerFacts answer = judged.judged ? ReadAnswer(test.outputs[0], graph) : AnswerFacts{};
       row.explanation = row.status + (row.comment.empty() ? "" : " " + row.comment) + "\n\n" +
                         Explanation(graph, answer);
       row.picture = PictureElement(graph, answer);

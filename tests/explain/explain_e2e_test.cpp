@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/convention_cases.h"
@@ -47,9 +47,8 @@ TEST_P(SharedCaseTest, VerdictIsTheJudgesInBothLanguages) {
   for (const bool english : {false, true}) {
     SCOPED_TRACE(english ? "english" : "russian");
     const auto before = FilesUnder(files.dir.Path());
-    const RunResult explained =
-        Explain({"in.txt", "out.txt", "ans.txt", "--lang", english ? "en" : "ru"},
-                files.dir.Path());
+    const RunResult explained = Explain(
+        {"in.txt", "out.txt", "ans.txt", "--lang", english ? "en" : "ru"}, files.dir.Path());
     EXPECT_EQ(FilesUnder(files.dir.Path()), before);
     EXPECT_EQ(explained.stdErr, "");
     if (!c.output) {
@@ -207,11 +206,13 @@ TEST(Explanation, ProofOfYes) {
     std::string proof;
   } cases[] = {
       {"6\n4 5\n5 6\n6 4\n1 2\n2 3\n3 1\n", "an odd cycle of length 3: 1 2 3 (and back to 1)."},
-      {"8\n1 2\n2 3\n3 4\n4 5\n5 1\n6 7\n7 8\n8 6\n", "an odd cycle of length 3: 6 7 8 (and back "
-                                                      "to 6)."},
+      {"8\n1 2\n2 3\n3 4\n4 5\n5 1\n6 7\n7 8\n8 6\n",
+       "an odd cycle of length 3: 6 7 8 (and back "
+       "to 6)."},
       {"5\n1 2\n2 3\n3 1\n4 4\n", "a self-loop at vertex 4."},
-      {"7\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 1\n", "an odd cycle of length 7: 1 2 3 4 5 6 7 (and "
-                                                 "back to 1)."},
+      {"7\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 1\n",
+       "an odd cycle of length 7: 1 2 3 4 5 6 7 (and "
+       "back to 1)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -229,8 +230,7 @@ TEST(Explanation, BrokenInputNamesItsPlace) {
   dir.Write("in.txt", "3\n1 2\n2 101\n");
   dir.Write("out.txt", "NO\n");
   const RunResult result = Explain({"in.txt", "out.txt", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(FirstLine(result.stdOut),
-            "FAIL Vertex number 101 out of range 1..100 (in.txt)");
+  EXPECT_EQ(FirstLine(result.stdOut), "FAIL Vertex number 101 out of range 1..100 (in.txt)");
   EXPECT_NE(result.stdOut.find("The test input is broken, line 3, column 3: a vertex number is "
                                "outside 1..100: 101.\n"),
             std::string::npos)
@@ -280,8 +280,9 @@ TEST(Explanation, LargeOutputsInConstantMemory) {
     std::string fault;
   } cases[] = {
       {"blanks.txt", "nowhere, the answer is right.\n"},
-      {"far.txt", "the answer is right, but more text follows (line 2, column 67108865): "
-                  "\"thanks\".\n"},
+      {"far.txt",
+       "the answer is right, but more text follows (line 2, column 67108865): "
+       "\"thanks\".\n"},
       {"line.txt", "the first line is longer than 255 bytes (line 1, column 256).\n"},
   };
   for (const auto& c : cases) {
@@ -309,7 +310,10 @@ TEST(Explanation, LanguageFromTheLocale) {
       {nullptr, nullptr, "ru_RU.UTF-8", {}, "WA Неверный ответ \"YES\" вместо \"NO\""},
       {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", {}, "WA Неверный ответ \"YES\" вместо \"NO\""},
       {"C.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", {}, "WA Wrong answer \"YES\" instead of \"NO\""},
-      {"ru_RU.UTF-8", nullptr, nullptr, {"--lang", "en"},
+      {"ru_RU.UTF-8",
+       nullptr,
+       nullptr,
+       {"--lang", "en"},
        "WA Wrong answer \"YES\" instead of \"NO\""},
       {nullptr, nullptr, nullptr, {"--lang", "ru"}, "WA Неверный ответ \"YES\" вместо \"NO\""},
   };
@@ -412,9 +416,8 @@ TEST(FolderMode, PolygonLayoutInRussian) {
   dir.Write("out/01", "NO\n3\n1 2 4\n");
   dir.Write("out/02", "NO\n1\n1\n");
   dir.Write("out/02.out", "NO\n1\n2\n");
-  const RunResult result = Explain({"--tests", "tests", "--outputs", "out", "--html",
-                                    "page.html", "--lang", "ru"},
-                                   dir.Path());
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", "out", "--html", "page.html", "--lang", "ru"}, dir.Path());
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.stdOut,
             "тест  вердикт     комментарий\n"
