@@ -147,11 +147,11 @@ void FolderTest(Random& random, int kind, std::string& input, std::string& outpu
   std::sort(chosen.begin(), chosen.end());
   if (kind == 1) chosen.pop_back();
   if (kind == 5) {
-    for (int v = 1; v <= n; ++v) {
-      if (!neighbours[v].empty() &&
-          std::find(chosen.begin(), chosen.end(), v) != chosen.end()) {
-        chosen[static_cast<std::size_t>(
-            std::find(chosen.begin(), chosen.end(), v) - chosen.begin())] = neighbours[v][0];
+    // The first listed vertex with a neighbour gives way to that neighbour,
+    // on the other side of its component.
+    for (int& v : chosen) {
+      if (!neighbours[v].empty()) {
+        v = neighbours[v][0];
         break;
       }
     }

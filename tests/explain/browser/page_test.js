@@ -27,13 +27,15 @@ function expect(what, got, want) {
   try {
     const tab = await browser.newPage();
     const requests = [];
+    // The page itself is the one thing it may load: no other file either.
+    const address = 'file://' + page;
     tab.on('request', (r) => {
-      if (!r.url().startsWith('file://')) requests.push(r.url());
+      if (r.url().split('#')[0] !== address) requests.push(r.url());
     });
     const errors = [];
     tab.on('pageerror', (e) => errors.push(String(e)));
     await tab.setViewport({width: 1100, height: 900});
-    await tab.goto('file://' + page, {waitUntil: 'load'});
+    await tab.goto(address, {waitUntil: 'load'});
 
     expect('rows', await tab.$$eval('#results tbody tr.test', (r) => r.length), Number(tests));
     expect('pictures', await tab.$$eval('section.explanation svg', (s) => s.length),
