@@ -1,6 +1,7 @@
 // explain/tool.cpp
 #include "explain/tool.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -28,6 +29,7 @@ constexpr std::string_view usage =
 constexpr Message textWrongCall{Cp866("неверный вызов; "), "wrong call; "};
 constexpr Message textCannotList{Cp866("невозможно прочитать папку "), "cannot list the folder "};
 constexpr Message textCannotWrite{Cp866("невозможно записать файл "), "cannot write the file "};
+constexpr Message textSystemRefused{Cp866("система отказала: "), "the system refused: "};
 constexpr Message textNoOutputStatus{Cp866("нет вывода"), "no output"};
 constexpr Message textNoOutputComment{Cp866("Файла с выводом нет"), "There is no output file"};
 constexpr Message textTwoOutputs{Cp866("два вывода"), "two outputs"};
@@ -278,7 +280,13 @@ int RunTool(const std::vector<std::string>& arguments, const char* locale) {
   const bool russian = call.lang ? *call.lang == "ru" : LocaleIsRussian(locale);
   UseLanguage(russian ? languageRussian : languageEnglish);
   if (!parsed) return ToolFault(textWrongCall, why + "; " + std::string(usage));
-  return call.tests ? Folder(call) : OneTest(call);
+  // What the system refuses on the way (a name it cannot convert, memory)
+  // ends the tool as its own fault, with one line, never as a crash.
+  try {
+    return call.tests ? Folder(call) : OneTest(call);
+  } catch (const std::exception& e) {
+    return ToolFault(textSystemRefused, e.what());
+  }
 }
 
 }  // namespace explain
