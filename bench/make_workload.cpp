@@ -91,10 +91,10 @@ std::string Edges(Random& random, std::uint64_t pairs) {
 }
 
 // One test of the folder: 100 vertices on two random sides, 300 distinct
-// edges between them (in a test of kind 3, one more inside a side), and the
-// output a kind calls for: 0 and 2 right, 1 the count one short, 3 NO for an
-// odd cycle, 5 one vertex moved to the other side, 7 YES for a two-coloured
-// graph.
+// edges between them (in a test of kind 3, one more that closes a
+// triangle), and the output a kind calls for: 0 and 2 right, 1 the count one
+// short, 3 NO for an odd cycle, 5 one vertex moved to the other side, 7 YES
+// for a two-coloured graph.
 void FolderTest(Random& random, int kind, std::string& input, std::string& output) {
   constexpr int n = 100;
   int side[n + 1];
@@ -102,19 +102,28 @@ void FolderTest(Random& random, int kind, std::string& input, std::string& outpu
   std::vector<std::vector<int>> neighbours(n + 1);
   std::vector<std::uint8_t> joined((n + 1) * (n + 1), 0);
   input = "100\n";
-  const int edges = kind == 3 ? 301 : 300;
-  for (int count = 0; count < edges;) {
-    const int a = 1 + static_cast<int>(random.Next() % n);
-    const int b = 1 + static_cast<int>(random.Next() % n);
-    const bool inside = count == 300;
-    if (a == b || (side[a] == side[b]) != inside || joined[a * (n + 1) + b] != 0) continue;
+  const auto join = [&](int a, int b) {
     joined[a * (n + 1) + b] = joined[b * (n + 1) + a] = 1;
     neighbours[a].push_back(b);
     neighbours[b].push_back(a);
     input += std::to_string(a) + ' ' + std::to_string(b) + '\n';
+  };
+  for (int count = 0; count < 300;) {
+    const int a = 1 + static_cast<int>(random.Next() % n);
+    const int b = 1 + static_cast<int>(random.Next() % n);
+    if (side[a] == side[b] || joined[a * (n + 1) + b] != 0) continue;
+    join(a, b);
     ++count;
   }
   if (kind == 3) {
+    // Two neighbours of one vertex joined: a triangle.
+    for (int v = 1; v <= n; ++v) {
+      const auto& next = neighbours[v];
+      if (next.size() >= 2 && joined[next[0] * (n + 1) + next[1]] == 0) {
+        join(next[0], next[1]);
+        break;
+      }
+    }
     output = "NO\n0\n";
     return;
   }
