@@ -76,8 +76,9 @@ constexpr Message textCountUnread{Cp866("количество не читает�
 constexpr Message textCountIs{Cp866("в ответе количество "), "the count is "};
 constexpr Message textCountExpected{Cp866(", а должно быть "), ", but it must be "};
 constexpr Message textShouldTake{Cp866(": надо взять "), ": should take "};
-constexpr Message textOfVertices{Cp866(" вершин), перечислено её вершин: "),
-                                 " vertices); of its vertices listed: "};
+constexpr Message textSideSize{Cp866(" (вершин в ней "), " (its size "};
+constexpr Message textOfVertices{Cp866("), перечислено вершин компоненты: "),
+                                 "), of the component's vertices listed: "};
 constexpr Message textListedUnread{Cp866("не читается перечисленное число номер "),
                                    "cannot read listed number "};
 constexpr Message textVertex{Cp866("вершина "), "vertex "};
@@ -307,7 +308,7 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
             ++listed;
           }
         }
-        out << textComponent << c + 1 << textShouldTake << SideName(component.taken) << " ("
+        out << textComponent << c + 1 << textShouldTake << SideName(component.taken) << textSideSize
             << component.side[static_cast<std::size_t>(component.taken)].size() << textOfVertices
             << listed << ".\n";
       }

@@ -112,8 +112,8 @@ const std::vector<ExplanationCase> explanationCases = {
     {"wrong_count_missed_component", twoParts, "NO\n2\n1 2\n",
      "WA Wrong answer Wrong answer: 2 vertices instead of 3",
      "the count is 2, but it must be 3.\n"
-     "  Component 1: should take side A (2 vertices); of its vertices listed: 2.\n"
-     "  Component 2: should take side A (1 vertices); of its vertices listed: 0.\n"},
+     "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
+     "  Component 2: should take side A (its size 1), of the component's vertices listed: 0.\n"},
     {"count_not_a_number", twoParts, "NO\nthree\n",
      "PE Presentation error Instead of \"three\" an integer was expected",
      "the count cannot be read (line 2, column 1): \"three\" is not an integer.\n"},
@@ -173,29 +173,30 @@ TEST(Explanation, WholeTextOfAWrongCount) {
   dir.Write("in.txt", twoParts);
   dir.Write("out.txt", "NO\n2\n1 2\n");
   const RunResult result = Explain({"in.txt", "out.txt", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.stdOut,
-            "WA Wrong answer Wrong answer: 2 vertices instead of 3\n"
-            "\n"
-            "The test: vertices 5, edge lines read 3, distinct edges 3, components 2, "
-            "self-loops 0.\n"
-            "\n"
-            "The right answer: NO, with the vertex count 3.\n"
-            "  Component 1: side A (2): 1 2; side B (1): 3; taken: side A.\n"
-            "  Component 2: side A (1): 4; side B (1): 5; taken: side A (the sides are equal: "
-            "either will do).\n"
-            "  One right output:\n"
-            "    NO\n"
-            "    3\n"
-            "    1 2 4\n"
-            "\n"
-            "The contestant's answer as read:\n"
-            "  The first line: \"NO\"\n"
-            "  The count: 2\n"
-            "  Listed (2): 1 2\n"
-            "\n"
-            "Where it goes wrong: the count is 2, but it must be 3.\n"
-            "  Component 1: should take side A (2 vertices); of its vertices listed: 2.\n"
-            "  Component 2: should take side A (1 vertices); of its vertices listed: 0.\n");
+  EXPECT_EQ(
+      result.stdOut,
+      "WA Wrong answer Wrong answer: 2 vertices instead of 3\n"
+      "\n"
+      "The test: vertices 5, edge lines read 3, distinct edges 3, components 2, "
+      "self-loops 0.\n"
+      "\n"
+      "The right answer: NO, with the vertex count 3.\n"
+      "  Component 1: side A (2): 1 2; side B (1): 3; taken: side A.\n"
+      "  Component 2: side A (1): 4; side B (1): 5; taken: side A (the sides are equal: "
+      "either will do).\n"
+      "  One right output:\n"
+      "    NO\n"
+      "    3\n"
+      "    1 2 4\n"
+      "\n"
+      "The contestant's answer as read:\n"
+      "  The first line: \"NO\"\n"
+      "  The count: 2\n"
+      "  Listed (2): 1 2\n"
+      "\n"
+      "Where it goes wrong: the count is 2, but it must be 3.\n"
+      "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
+      "  Component 2: should take side A (its size 1), of the component's vertices listed: 0.\n");
 }
 
 // The proof of YES: a self-loop first, else a shortest odd cycle, of those
