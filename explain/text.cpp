@@ -75,7 +75,7 @@ constexpr Message textYesTwo{Cp866("ответ YES, но граф раскраш
 constexpr Message textCountUnread{Cp866("количество не читается ("), "the count cannot be read ("};
 constexpr Message textCountIs{Cp866("в ответе количество "), "the count is "};
 constexpr Message textCountExpected{Cp866(", а должно быть "), ", but it must be "};
-constexpr Message textShouldTake{Cp866(": надо взять "), ": should take "};
+constexpr Message textShouldTake{Cp866(": должна быть взята "), ": should take "};
 constexpr Message textSideSize{Cp866(" (вершин в ней "), " (its size "};
 constexpr Message textOfVertices{Cp866("), перечислено вершин компоненты: "),
                                  "), of the component's vertices listed: "};
