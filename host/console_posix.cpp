@@ -36,7 +36,9 @@ void ConsoleSetColour(std::uint8_t attribute) {
   colourWasSet = true;
 }
 
-void ConsoleWrite(const char* bytes, std::size_t count) { GlyphsToUtf8(bytes, count, WriteTerminal); }
+void ConsoleWrite(const char* bytes, std::size_t count) {
+  GlyphsToUtf8(bytes, count, WriteTerminal);
+}
 
 void ConsoleRestore() {
   if (!colourWasSet) return;
