@@ -4,8 +4,6 @@
 // and the console shows the bytes back by it (host/glyphs.cpp).
 #pragma once
 
-#include <cstddef>
-
 namespace cp866 {
 
 // A run of bytes holding consecutive letters: byte firstByte + i is the
