@@ -19,26 +19,17 @@
 
 namespace {
 
-const std::string testlibProgram = CHECKER_TESTLIB_PROGRAM;
-const std::string ejudgeProgram = CHECKER_EJUDGE_PROGRAM;
-const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
-const std::string cmsProgram = CHECKER_CMS_PROGRAM;
+using convention_model::ExitCode;
+
+// The programs, built beside the checker.
+const std::string programDir = CHECKER_PROGRAM_DIR;
 
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
-const std::string& PathOf(Program program) {
-  switch (program) {
-    case Program::testlib:
-      return testlibProgram;
-    case Program::ejudge:
-      return ejudgeProgram;
-    case Program::kattis:
-      return kattisProgram;
-    default:
-      return cmsProgram;
-  }
+std::string PathOf(Program program) {
+  return programDir + "/" + convention_model::ProgramName(program);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,
@@ -146,7 +137,7 @@ TEST(TestlibReportFile, CannotBeWritten) {
         std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name};
         if (xml) args.push_back("-appes");
         const RunResult result = scene.Run(program, args);
-        EXPECT_EQ(result.exitCode, program == Program::testlib ? 3 : 6);
+        EXPECT_EQ(result.exitCode, ExitCode(program, 5));
         EXPECT_EQ(result.stdErr, "FAIL " + noResultFile + name + "\n");
         EXPECT_EQ(result.stdOut, "");
         EXPECT_FALSE(std::filesystem::exists(scene.dir.File("missing-dir")));
@@ -295,19 +286,18 @@ TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
     const RunResult kattis =
         RunConvention(Program::kattis, {"input.txt", "answer.txt", feedback.Path()}, dir,
                       {StandardInput::Kind::file, dir + "/output.txt", ""});
-    EXPECT_EQ(kattis.exitCode, verdict == 0 ? 42 : verdict == 5 ? 1 : 43);
+    EXPECT_EQ(kattis.exitCode, ExitCode(Program::kattis, verdict));
     std::string message;
     ASSERT_TRUE(feedback.Read("judgemessage.txt", message));
     EXPECT_EQ(message, statusLine + "\n");
     const RunResult cms =
         RunConvention(Program::cms, {"input.txt", "answer.txt", "output.txt"}, dir);
-    EXPECT_EQ(cms.exitCode, verdict == 5 ? 1 : 0);
+    EXPECT_EQ(cms.exitCode, ExitCode(Program::cms, verdict));
     EXPECT_TRUE(cms.stdErr.ends_with(statusLine + "\n") || verdict == 0);
     for (const Program program : {Program::testlib, Program::ejudge}) {
       const RunResult testlib =
           RunConvention(program, {"input.txt", "output.txt", "answer.txt"}, dir);
-      const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
-      EXPECT_EQ(testlib.exitCode, codes[program == Program::ejudge][verdict == 5 ? 3 : verdict]);
+      EXPECT_EQ(testlib.exitCode, ExitCode(program, verdict));
     }
   }
 }

@@ -559,11 +559,9 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
 
 TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(EXAMPLES_DIR, RunChecker); }
 
-// checker-testlib.exe and checker-ejudge.exe, beside checker.exe.
+// The programs with a Windows build, beside checker.exe.
 std::string WindowsProgram(Program p) {
-  return (fs::path(program).parent_path() /
-          (p == Program::testlib ? "checker-testlib.exe" : "checker-ejudge.exe"))
-      .string();
+  return (fs::path(program).parent_path() / (convention_model::ProgramName(p) + ".exe")).string();
 }
 
 RunResult RunConvention(Program p, const std::vector<std::string>& args,
@@ -577,7 +575,7 @@ RunResult RunConvention(Program p, const std::vector<std::string>& args,
 std::vector<ConventionRow> WindowsRows() {
   std::vector<ConventionRow> rows;
   for (const ConventionRow& row : ConventionRows()) {
-    if (row.program == Program::testlib || row.program == Program::ejudge) rows.push_back(row);
+    if (convention_model::HasWindowsBuild(row.program)) rows.push_back(row);
   }
   return rows;
 }
@@ -610,7 +608,7 @@ TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
       CaseRun run(accepted);
       const auto files = FilesUnder(run.dir.Path());
       const RunResult result = RunConvention(p, args, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
       EXPECT_EQ(result.stdErr,
                 "FAIL Тестирующая программа должна вызываться со следующими параметрами: " + name +
                     " <input file> <output file> <answer file> [<report file> [-appes]]\n");
@@ -628,7 +626,7 @@ TEST(WineConventions, ReportFileThatCannotBeWritten) {
       CaseRun run(wrong);
       const RunResult result =
           RunConvention(p, {"in.txt", "out.txt", "ans.txt", name, "-appes"}, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
       EXPECT_EQ(result.stdErr,
                 "FAIL Невозможно создать файл с результатом проверки " + name + "\n");
       EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));

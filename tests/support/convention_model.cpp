@@ -1,0 +1,99 @@
+// tests/support/convention_model.cpp
+#include "tests/support/convention_model.h"
+
+#include "tests/support/cp866_text.h"
+
+namespace convention_model {
+
+namespace {
+
+int Index(int verdict) { return verdict == 5 ? 3 : verdict; }
+
+const ProgramEntry& EntryOf(Program program) {
+  for (const ProgramEntry& entry : Programs()) {
+    if (entry.program == program) return entry;
+  }
+  return Programs().front();
+}
+
+bool IsTestlibFamily(Program program) {
+  return program == Program::testlib || program == Program::ejudge;
+}
+
+}  // namespace
+
+const std::vector<ProgramEntry>& Programs() {
+  static const std::vector<ProgramEntry> programs = {
+      {Program::testlib, "checker-testlib", true},
+      {Program::ejudge, "checker-ejudge", true},
+      {Program::kattis, "checker-kattis", false},
+      {Program::cms, "checker-cms", false},
+  };
+  return programs;
+}
+
+const std::string& ProgramName(Program program) { return EntryOf(program).name; }
+
+bool HasWindowsBuild(Program program) { return EntryOf(program).windows; }
+
+const std::string& StatusText(int verdict) {
+  static const std::string texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
+                                      "ОШИБКА"};
+  return texts[Index(verdict)];
+}
+
+std::string StatusLine(int verdict, const std::string& comment) {
+  return StatusText(verdict) + (comment.empty() ? "" : " " + comment);
+}
+
+int ExitCode(Program program, int verdict) {
+  // Accepted, wrong answer, presentation error, failure.
+  static const int testlib[] = {0, 1, 2, 3};
+  static const int ejudge[] = {0, 5, 4, 6};
+  static const int kattis[] = {42, 43, 43, 1};
+  static const int cms[] = {0, 0, 0, 1};
+  switch (program) {
+    case Program::testlib:
+      return testlib[Index(verdict)];
+    case Program::ejudge:
+      return ejudge[Index(verdict)];
+    case Program::kattis:
+      return kattis[Index(verdict)];
+    case Program::cms:
+      return cms[Index(verdict)];
+  }
+  return -1;
+}
+
+Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
+                        const std::string& comment) {
+  Outcome outcome;
+  outcome.exitCode = ExitCode(program, verdict);
+  const std::string spaced = comment.empty() ? "" : " " + comment;
+  if (IsTestlibFamily(program)) {
+    static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
+    static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
+                                           "fail"};
+    outcome.standardError = words[Index(verdict)] + spaced + "\n";
+    // Written for every verdict, failures included.
+    if (report == ReportForm::plain) outcome.file = comment;
+    if (report == ReportForm::xml) {
+      outcome.file = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
+                     outcomes[Index(verdict)] + "\">" + XmlEscaped(comment) + "</result>\n";
+    }
+  } else if (program == Program::kattis) {
+    const std::string message = StatusLine(verdict, comment) + "\n";
+    outcome.file = message;
+    // Standard error only for a failure, with the same message.
+    if (verdict == 5) outcome.standardError = message;
+  } else {
+    const std::string line = StatusLine(verdict, comment) + "\n";
+    outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
+    outcome.standardError = verdict == 0   ? "translate:success\n"
+                            : verdict == 5 ? line
+                                           : "translate:wrong\n" + line;
+  }
+  return outcome;
+}
+
+}  // namespace convention_model
