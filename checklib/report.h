@@ -12,7 +12,8 @@
 //
 // Today's delivery is the classic report (checklib/classic_report.h), in
 // force unless a program selects another. A convention of another testing
-// system is added by writing one more report and a start-up that selects it;
+// system is added by writing one more report and a start-up that selects it
+// (SelectReport, checklib/run.h);
 // neither the judge nor the reader changes.
 //
 // Writing a report:
@@ -73,11 +74,6 @@ struct Delivery {
 struct Report {
   Delivery (*deliver)(const Judgement& judgement, const ShortString& resultFileName);
 };
-
-// Puts the report in force for the rest of the run; a program's start-up
-// calls it once, before anything can end the run. Without it the classic
-// report is in force. The report must live as long as the program.
-void SelectReport(const Report& report);
 
 // Creates or replaces the named file with the bytes and closes it; false when
 // the file could not be created, completely written or closed. A file that

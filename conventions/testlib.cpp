@@ -1,8 +1,10 @@
-// conventions/testlib_report.cpp
-#include "conventions/testlib_report.h"
+// conventions/testlib.cpp
+#include "conventions/testlib.h"
 
+#include "checklib/run.h"
 #include "checklib/start_up.h"
 #include "conventions/report_parts.h"
+#include "host/process.h"
 #include "host/streams.h"
 
 namespace {
@@ -54,7 +56,32 @@ Delivery Deliver(const Judgement& judgement, const ShortString& reportFileName,
   return Delivery{ExitCodeOf(settled.verdict, codes), settled.verdict == verdictFail};
 }
 
+constexpr ShortString testlibArguments =
+    Cp866(" <input file> <output file> <answer file> [<report file> [-appes]]");
+constexpr std::string_view xmlSwitch = "-appes";
+
+ShortString TestlibUsage() { return UsageLine(host::ProgramPath(), testlibArguments); }
+
+// The XML report of the family member being started; set by its start-up.
+const Report* xmlReportInStartUp = nullptr;
+
+// A fifth argument must be the XML switch, and selects the XML report.
+void CheckTestlibArguments(const CommandLine& line) {
+  if (line.count < 5) return;
+  if (line.Argument(5).View() != xmlSwitch) Finish(verdictFail, TestlibUsage());
+  SelectReport(*xmlReportInStartUp);
+}
+
+constexpr StartUpPlan testlibPlan{3,         5, TestlibUsage, CheckTestlibArguments,
+                                  {1, 2, 3}, 4, {},           {roleInput, roleOutput, roleAnswer}};
+
 }  // namespace
+
+void TestlibStartUp(const Report& plainReport, const Report& xmlReport) {
+  SelectReport(plainReport);
+  xmlReportInStartUp = &xmlReport;
+  StartRun(testlibPlan);
+}
 
 Utf8Text TestlibErrorLine(const Judgement& settled) {
   Utf8Text line;
