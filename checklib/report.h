@@ -1,20 +1,19 @@
 // checklib/report.h: how a judgement leaves the program, as one replaceable
 // part.
 //
-// Finish settles the judgement: it takes the caller's verdict and comment
-// and, for verdict 0, looks for extra output in the contestant's file (verdict
-// 2, flagged as extra output). It then hands the judgement to the report in
-// force, which delivers it: whatever the testing system and the person at the
-// console are to see (console text and colours, a beep, a result file) and
-// the exit code. Finish ends the run from what the report answers: after a
-// checker failure at once, otherwise after closing the readers in the order
-// input, output, answer.
+// Finish (checklib/run.h) settles the judgement: it takes the caller's
+// verdict and comment and, for verdict 0, looks for extra output in the
+// contestant's file (verdict 2, flagged as extra output). It then hands the
+// judgement to the report in force, which delivers it: whatever the testing
+// system and the person at the console are to see (console text and
+// colours, a beep, a result file) and the exit code. Finish ends the run
+// from what the report answers: after a checker failure at once, otherwise
+// after closing the readers in the order input, output, answer.
 //
 // Today's delivery is the classic report (checklib/classic_report.h), in
 // force unless a program selects another. A convention of another testing
 // system is added by writing one more report and a start-up that selects it
-// (SelectReport, checklib/run.h);
-// neither the judge nor the reader changes.
+// (SelectReport, checklib/run.h); neither the judge nor the reader changes.
 //
 // Writing a report:
 // - deliver gets the judgement and the run's result file name (empty when the
