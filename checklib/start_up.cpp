@@ -123,13 +123,13 @@ void StartRun(const StartUpPlan& plan) {
 }
 
 void StartUp() {
-  static constexpr StartUpPlan plan{3,
-                                    4,
-                                    [] { return UsageText(host::ProgramPath()); },
-                                    nullptr,
-                                    {1, 2, 3},
-                                    4,
-                                    {},
-                                    {roleInput, roleOutput, roleAnswer}};
+  static constexpr StartUpPlan plan{.fewest = 3,
+                                    .most = 4,
+                                    .usage = [] { return UsageText(host::ProgramPath()); },
+                                    .checkArguments = nullptr,
+                                    .fileArgument = {1, 2, 3},
+                                    .resultArgument = 4,
+                                    .resultSuffix = {},
+                                    .openingOrder = {roleInput, roleOutput, roleAnswer}};
   StartRun(plan);
 }

@@ -36,8 +36,14 @@ constexpr ShortString cmsArguments = Cp866(" <input file> <correct output> <cont
 ShortString CmsUsage() { return UsageLine(host::ProgramPath(), cmsArguments); }
 
 // The contestant's output is the last argument, opened before the correct one.
-constexpr StartUpPlan cmsPlan{3,         3, CmsUsage, nullptr,
-                              {1, 3, 2}, 0, {},       {roleInput, roleOutput, roleAnswer}};
+constexpr StartUpPlan cmsPlan{.fewest = 3,
+                              .most = 3,
+                              .usage = CmsUsage,
+                              .checkArguments = nullptr,
+                              .fileArgument = {1, 3, 2},
+                              .resultArgument = 0,
+                              .resultSuffix = {},
+                              .openingOrder = {roleInput, roleOutput, roleAnswer}};
 
 }  // namespace
 

@@ -36,14 +36,14 @@ ShortString KattisUsage() { return UsageLine(host::ProgramPath(), kattisArgument
 
 // The contestant's output on standard input; the judgement message in the
 // feedback directory.
-constexpr StartUpPlan kattisPlan{3,
-                                 static_cast<std::size_t>(-1),
-                                 KattisUsage,
-                                 nullptr,
-                                 {1, 0, 2},
-                                 3,
-                                 judgeMessageFile,
-                                 {roleInput, roleOutput, roleAnswer}};
+constexpr StartUpPlan kattisPlan{.fewest = 3,
+                                 .most = static_cast<std::size_t>(-1),
+                                 .usage = KattisUsage,
+                                 .checkArguments = nullptr,
+                                 .fileArgument = {1, 0, 2},
+                                 .resultArgument = 3,
+                                 .resultSuffix = judgeMessageFile,
+                                 .openingOrder = {roleInput, roleOutput, roleAnswer}};
 
 }  // namespace
 

@@ -65,15 +65,23 @@ ShortString TestlibUsage() { return UsageLine(host::ProgramPath(), testlibArgume
 // The XML report of the family member being started; set by its start-up.
 const Report* xmlReportInStartUp = nullptr;
 
-// A fifth argument must be the XML switch, and selects the XML report.
+// A fifth argument must be the XML switch, and selects the XML report. That
+// is before the names are refused, which it does not change: until the
+// report file's name is recorded, both forms fail alike.
 void CheckTestlibArguments(const CommandLine& line) {
   if (line.count < 5) return;
   if (line.Argument(5).View() != xmlSwitch) Finish(verdictFail, TestlibUsage());
   SelectReport(*xmlReportInStartUp);
 }
 
-constexpr StartUpPlan testlibPlan{3,         5, TestlibUsage, CheckTestlibArguments,
-                                  {1, 2, 3}, 4, {},           {roleInput, roleOutput, roleAnswer}};
+constexpr StartUpPlan testlibPlan{.fewest = 3,
+                                  .most = 5,
+                                  .usage = TestlibUsage,
+                                  .checkArguments = CheckTestlibArguments,
+                                  .fileArgument = {1, 2, 3},
+                                  .resultArgument = 4,
+                                  .resultSuffix = {},
+                                  .openingOrder = {roleInput, roleOutput, roleAnswer}};
 
 }  // namespace
 

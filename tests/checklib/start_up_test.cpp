@@ -218,8 +218,14 @@ TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
 // A plan unlike any program's: the answer opened first, the output on
 // standard input, the result file name joined with a suffix.
 ShortString PlanUsage() { return ShortString("usage"); }
-constexpr StartUpPlan otherPlan{2,         3, PlanUsage, nullptr,
-                                {2, 0, 1}, 3, ".res",    {roleAnswer, roleInput, roleOutput}};
+constexpr StartUpPlan otherPlan{.fewest = 2,
+                                .most = 3,
+                                .usage = PlanUsage,
+                                .checkArguments = nullptr,
+                                .fileArgument = {2, 0, 1},
+                                .resultArgument = 3,
+                                .resultSuffix = ".res",
+                                .openingOrder = {roleAnswer, roleInput, roleOutput}};
 
 TEST_F(StartUpTest, RunStartsAsItsPlanSays) {
   Host().AddFile(FakeHost::standardInput, "NO");
