@@ -1,6 +1,6 @@
 // conventions/checker_cms.cpp: the checker as a CMS checker manager.
 #include "checker/answer.h"
-#include "conventions/start_ups.h"
+#include "conventions/cms.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {

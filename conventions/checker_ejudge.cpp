@@ -1,7 +1,6 @@
 // conventions/checker_ejudge.cpp: the checker for ejudge.
 #include "checker/answer.h"
-#include "conventions/start_ups.h"
-#include "conventions/testlib_report.h"
+#include "conventions/testlib.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {

@@ -23,8 +23,9 @@
 
 #include "checker/answer.h"
 #include "checklib/start_up.h"
-#include "conventions/start_ups.h"
-#include "conventions/testlib_report.h"
+#include "conventions/cms.h"
+#include "conventions/kattis.h"
+#include "conventions/testlib.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
 #include "fuzz/reference.h"

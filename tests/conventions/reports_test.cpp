@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "checklib/report.h"
-#include "conventions/cms_report.h"
-#include "conventions/kattis_report.h"
-#include "conventions/testlib_report.h"
+#include "conventions/cms.h"
+#include "conventions/kattis.h"
+#include "conventions/testlib.h"
 #include "conventions/utf8_text.h"
 #include "tests/support/convention_model.h"
 #include "tests/support/fake_host.h"

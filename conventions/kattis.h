@@ -1,5 +1,12 @@
-// conventions/kattis_report.h: the verdict as an output validator of the
-// Kattis problem format gives it (Kattis, DOMjudge, problemtools).
+// conventions/kattis.h: the convention of an output validator of the Kattis
+// problem format (Kattis, DOMjudge, problemtools): the start-up, the report
+// and the exit codes.
+//
+// Command line: <input> <answer> <feedback dir> [extra arguments], the
+// contestant's output on standard input. The extra argument "english" puts
+// English in force for the run; the others are the judge's own, ignored
+// here. A wrong argument count ends the run as a checker failure with a
+// usage line.
 //
 // The run's result file is <feedback dir>/judgemessage.txt; it gets the
 // status line and LF, for every verdict. Exit code 42 accepted, 43 wrong
@@ -11,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "checklib/report.h"
 #include "conventions/utf8_text.h"
@@ -26,3 +34,12 @@ constexpr std::string_view judgeMessageFile = "/judgemessage.txt";
 Utf8Text KattisMessage(const Judgement& settled);
 
 extern const Report kattisReport;
+
+// Selects the report, takes the command line and opens the readers; called
+// once, first thing after the host has the process's start, and returns only
+// when the judge may run.
+void KattisStartUp();
+
+// Whether the extra arguments of a Kattis command line hold "english", the
+// one that asks for English messages (problem.yaml: validator_flags).
+bool KattisAsksForEnglish(std::string_view commandLineText);

@@ -1,8 +1,11 @@
-// conventions/cms_report.cpp
-#include "conventions/cms_report.h"
+// conventions/cms.cpp
+#include "conventions/cms.h"
 
 #include "checklib/message.h"
+#include "checklib/run.h"
+#include "checklib/start_up.h"
 #include "conventions/report_parts.h"
+#include "host/process.h"
 #include "host/streams.h"
 
 namespace {
@@ -25,10 +28,29 @@ Delivery Deliver(const Judgement& judgement, const ShortString&) {
   // The score is out; standard error only explains it.
   WriteError(streams.error);
   const bool failed = settled.verdict == verdictFail;
-  return Delivery{static_cast<std::uint8_t>(failed ? 1 : 0), failed};
+  return Delivery{failed ? cmsFailure : cmsJudged, failed};
 }
 
+constexpr ShortString cmsArguments = Cp866(" <input file> <correct output> <contestant output>");
+
+ShortString CmsUsage() { return UsageLine(host::ProgramPath(), cmsArguments); }
+
+// The contestant's output is the last argument, opened before the correct one.
+constexpr StartUpPlan cmsPlan{.fewest = 3,
+                              .most = 3,
+                              .usage = CmsUsage,
+                              .checkArguments = nullptr,
+                              .fileArgument = {1, 3, 2},
+                              .resultArgument = 0,
+                              .resultSuffix = {},
+                              .openingOrder = {roleInput, roleOutput, roleAnswer}};
+
 }  // namespace
+
+void CmsStartUp() {
+  SelectReport(cmsReport);
+  StartRun(cmsPlan);
+}
 
 CmsStreams CmsReportStreams(const Judgement& settled) {
   CmsStreams streams;

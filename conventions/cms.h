@@ -1,4 +1,8 @@
-// conventions/cms_report.h: the verdict as a CMS checker gives it.
+// conventions/cms.h: the convention of a CMS checker: the start-up, the
+// report and the exit codes.
+//
+// Command line: <input> <correct output> <contestant output>; another
+// argument count ends the run as a checker failure with a usage line.
 //
 // Accepted: standard output "1.0" and LF, standard error
 // "translate:success" and LF, exit code 0. Wrong answer or presentation
@@ -9,8 +13,13 @@
 // failure, "Ошибка записи в стандартный вывод".
 #pragma once
 
+#include <cstdint>
+
 #include "checklib/report.h"
 #include "conventions/utf8_text.h"
+
+constexpr std::uint8_t cmsJudged = 0;
+constexpr std::uint8_t cmsFailure = 1;
 
 // What a judgement (Settled) puts on the two streams.
 struct CmsStreams {
@@ -20,3 +29,8 @@ struct CmsStreams {
 CmsStreams CmsReportStreams(const Judgement& settled);
 
 extern const Report cmsReport;
+
+// Selects the report, takes the command line and opens the readers; called
+// once, first thing after the host has the process's start, and returns only
+// when the judge may run.
+void CmsStartUp();
