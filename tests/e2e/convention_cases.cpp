@@ -3,11 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "tests/support/cp866_text.h"
+
+const CheckerProgram& RecordOf(Program program) {
+  static constexpr std::string_view conventions[] = {"testlib", "ejudge", "kattis", "cms"};
+  const CheckerProgram* record = CheckerProgramOf(conventions[static_cast<int>(program)]);
+  if (record == nullptr) {
+    std::cerr << "no program is registered for " << conventions[static_cast<int>(program)] << "\n";
+    std::abort();
+  }
+  return *record;
+}
 
 namespace {
 

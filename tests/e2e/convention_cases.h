@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
 
 enum class Program { testlib, ejudge, kattis, cms };
+
+// The program registered for the convention (cmake/programs.cmake).
+const CheckerProgram& RecordOf(Program program);
 
 // One run of a program on a case and all it must come to.
 struct ConventionCall {

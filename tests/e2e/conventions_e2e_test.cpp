@@ -19,26 +19,14 @@
 
 namespace {
 
-const std::string testlibProgram = CHECKER_TESTLIB_PROGRAM;
-const std::string ejudgeProgram = CHECKER_EJUDGE_PROGRAM;
-const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
-const std::string cmsProgram = CHECKER_CMS_PROGRAM;
 
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
-const std::string& PathOf(Program program) {
-  switch (program) {
-    case Program::testlib:
-      return testlibProgram;
-    case Program::ejudge:
-      return ejudgeProgram;
-    case Program::kattis:
-      return kattisProgram;
-    default:
-      return cmsProgram;
-  }
+// build/bin/checker-testlib and the others.
+std::string PathOf(Program program) {
+  return std::string(checkerProgramDir) + "/" + std::string(RecordOf(program).name);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,

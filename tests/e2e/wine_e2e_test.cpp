@@ -559,11 +559,9 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
 
 TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(EXAMPLES_DIR, RunChecker); }
 
-// checker-testlib.exe and checker-ejudge.exe, beside checker.exe.
+// checker-testlib.exe and the others with a Windows build, beside checker.exe.
 std::string WindowsProgram(Program p) {
-  return (fs::path(program).parent_path() /
-          (p == Program::testlib ? "checker-testlib.exe" : "checker-ejudge.exe"))
-      .string();
+  return (fs::path(program).parent_path() / (std::string(RecordOf(p).name) + ".exe")).string();
 }
 
 RunResult RunConvention(Program p, const std::vector<std::string>& args,
@@ -577,7 +575,7 @@ RunResult RunConvention(Program p, const std::vector<std::string>& args,
 std::vector<ConventionRow> WindowsRows() {
   std::vector<ConventionRow> rows;
   for (const ConventionRow& row : ConventionRows()) {
-    if (row.program == Program::testlib || row.program == Program::ejudge) rows.push_back(row);
+    if (RecordOf(row.program).windows) rows.push_back(row);
   }
   return rows;
 }

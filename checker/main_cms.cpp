@@ -1,11 +1,10 @@
-// conventions/checker_testlib.cpp: the checker for testlib-style systems.
+// checker/main_cms.cpp: the checker as a CMS checker manager.
 #include "checker/answer.h"
 #include "conventions/start_ups.h"
-#include "conventions/testlib_report.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  TestlibStartUp(testlibReport, testlibXmlReport);
+  CmsStartUp();
   RunChecker();
 }

@@ -1,10 +1,11 @@
-// conventions/checker_cms.cpp: the checker as a CMS checker manager.
+// checker/main_kattis.cpp: the checker as an output validator of the
+// Kattis problem format.
 #include "checker/answer.h"
 #include "conventions/start_ups.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  CmsStartUp();
+  KattisStartUp();
   RunChecker();
 }

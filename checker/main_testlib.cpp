@@ -1,4 +1,4 @@
-// conventions/checker_ejudge.cpp: the checker for ejudge.
+// checker/main_testlib.cpp: the checker for testlib-style systems.
 #include "checker/answer.h"
 #include "conventions/start_ups.h"
 #include "conventions/testlib_report.h"
@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
+  TestlibStartUp(testlibReport, testlibXmlReport);
   RunChecker();
 }

@@ -1,11 +1,11 @@
-// conventions/checker_kattis.cpp: the checker as an output validator of the
-// Kattis problem format.
+// checker/main_ejudge.cpp: the checker for ejudge.
 #include "checker/answer.h"
 #include "conventions/start_ups.h"
+#include "conventions/testlib_report.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  KattisStartUp();
+  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
   RunChecker();
 }
