@@ -19,7 +19,6 @@
 
 namespace {
 
-
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
