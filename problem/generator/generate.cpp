@@ -519,6 +519,18 @@ void Largest() {
     for (int b = 1; b <= 100; ++b) complete.Add(a, b);
   }
   Write("most-edges-complete", Shuffled(complete), oddCycle);
+  // 9999 lines of a two-colourable graph, then the one edge that closes an
+  // odd cycle as the last of the 10000 lines: the answer needs every line.
+  Graph sides{100, {}};
+  AddCompleteBipartite(sides, 1, 50, 50);
+  random.Shuffle(sides.edges);
+  Graph last{100, {}};
+  for (std::size_t i = 0; i < 9999; ++i) {
+    const Edge& edge = sides.edges[i % sides.edges.size()];
+    last.Add(edge.first, edge.second);
+  }
+  last.Add(1, 2);  // both on the side 1..50
+  Write("most-edges-last-line-closes-odd-cycle", last, oddCycle);
 }
 
 }  // namespace
