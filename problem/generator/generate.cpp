@@ -275,36 +275,36 @@ void Write(const std::string& name, const Graph& graph, Holds holds, int badComp
   }
 }
 
-constexpr Holds yes = Holds::holdsNoConflict;
+constexpr Holds noConflict = Holds::holdsNoConflict;
 constexpr Holds oddCycle = Holds::holdsOddCycle;
 constexpr Holds selfLoop = Holds::holdsSelfLoop;
 
 void SmallAndIsolated() {
-  Write("no-vertices", Graph{0, {}}, yes);
-  Write("single-vertex", Graph{1, {}}, yes);
-  Write("two-isolated", Graph{2, {}}, yes);
-  Write("isolated-100", Graph{100, {}}, yes);
-  Write("single-edge", Graph{2, {{1, 2}}}, yes);
-  Write("edge-and-isolated", Graph{3, {{2, 3}}}, yes);
+  Write("no-vertices", Graph{0, {}}, noConflict);
+  Write("single-vertex", Graph{1, {}}, noConflict);
+  Write("two-isolated", Graph{2, {}}, noConflict);
+  Write("isolated-100", Graph{100, {}}, noConflict);
+  Write("single-edge", Graph{2, {{1, 2}}}, noConflict);
+  Write("edge-and-isolated", Graph{3, {{2, 3}}}, noConflict);
 }
 
 void PathsStarsComplete() {
   Graph path{100, {}};
   AddPath(path, 1, 100);
-  Write("path-100", path, yes);
+  Write("path-100", path, noConflict);
   Graph shortPath{100, {}};
   AddPath(shortPath, 1, 99);
-  Write("path-99-shuffled", Shuffled(shortPath), yes);
+  Write("path-99-shuffled", Shuffled(shortPath), noConflict);
   Graph star{100, {}};
   AddStar(star, 1, 2, 99);
-  Write("star-centre-1", star, yes);
-  Write("star-shuffled", Shuffled(star), yes);
+  Write("star-centre-1", star, noConflict);
+  Write("star-shuffled", Shuffled(star), noConflict);
   Graph complete{100, {}};
   AddCompleteBipartite(complete, 1, 50, 50);
-  Write("complete-bipartite-50x50", complete, yes);
+  Write("complete-bipartite-50x50", complete, noConflict);
   Graph uneven{100, {}};
   AddCompleteBipartite(uneven, 1, 30, 70);
-  Write("complete-bipartite-30x70-shuffled", Shuffled(uneven), yes);
+  Write("complete-bipartite-30x70-shuffled", Shuffled(uneven), noConflict);
 }
 
 void Cycles() {
@@ -330,10 +330,10 @@ void Cycles() {
   Write("odd-cycle-in-first-component", early, oddCycle);
   Graph square{4, {}};
   AddCycle(square, 1, 4);
-  Write("even-cycle-4", square, yes);
+  Write("even-cycle-4", square, noConflict);
   Graph even{100, {}};
   AddCycle(even, 1, 100);
-  Write("even-cycle-100-shuffled", Shuffled(even), yes);
+  Write("even-cycle-100-shuffled", Shuffled(even), noConflict);
 }
 
 void LoopsAndRepeats() {
@@ -373,13 +373,13 @@ void LoopsAndRepeats() {
   for (int copy = 0; copy < 3; ++copy) {
     repeated.edges.insert(repeated.edges.end(), once.begin(), once.end());
   }
-  Write("repeated-edges", Shuffled(repeated), yes);
+  Write("repeated-edges", Shuffled(repeated), noConflict);
 
   Graph both{50, {}};
   AddCompleteBipartite(both, 1, 3, 8);
   AddPath(both, 12, 25);
   for (const Edge& edge : std::vector<Edge>(both.edges)) both.Add(edge.second, edge.first);
-  Write("both-directions", both, yes);
+  Write("both-directions", both, noConflict);
 
   Graph oddRepeated{9, {}};
   AddCycle(oddRepeated, 1, 9);
@@ -470,37 +470,37 @@ void SeveralConflicts() {
 }
 
 void Components() {
-  Write("many-components-mixed-shuffled", Shuffled(ManyComponents(false, false)), yes);
-  Write("many-components-mixed", ManyComponents(false, false), yes);
-  Write("many-components-equal-sides", Shuffled(ManyComponents(true, false)), yes);
-  Write("many-components-unequal-sides", Shuffled(ManyComponents(false, true)), yes);
+  Write("many-components-mixed-shuffled", Shuffled(ManyComponents(false, false)), noConflict);
+  Write("many-components-mixed", ManyComponents(false, false), noConflict);
+  Write("many-components-equal-sides", Shuffled(ManyComponents(true, false)), noConflict);
+  Write("many-components-unequal-sides", Shuffled(ManyComponents(false, true)), noConflict);
   Graph pairs{100, {}};
   for (int v = 1; v < 100; v += 2) pairs.Add(v, v + 1);
-  Write("fifty-single-edges", Shuffled(pairs), yes);
+  Write("fifty-single-edges", Shuffled(pairs), noConflict);
   // The larger side holds the component's lowest vertex in one component
   // and not in the others: no one colour is right for the whole graph.
   Graph sides{12, {}};
   AddStar(sides, 1, 2, 3);
   AddPath(sides, 5, 3);
   AddStar(sides, 8, 9, 4);
-  Write("larger-sides-on-both-colours", sides, yes);
+  Write("larger-sides-on-both-colours", sides, noConflict);
 }
 
 void RandomGraphs() {
   std::vector<int> side;
   for (const int edgeCount : {30, 60, 100}) {
-    Write("random-sparse-two-colourable", RandomTwoColourable(100, edgeCount, 0, side), yes);
+    Write("random-sparse-two-colourable", RandomTwoColourable(100, edgeCount, 0, side), noConflict);
   }
   for (const int edgeCount : {40, 90}) {
     Write("random-sparse-odd-cycle", RandomWithOddCycle(100, edgeCount), oddCycle);
   }
   for (const int percent : {30, 70}) {
-    Write("random-dense-two-colourable", RandomTwoColourable(100, -1, percent, side), yes);
+    Write("random-dense-two-colourable", RandomTwoColourable(100, -1, percent, side), noConflict);
   }
   for (const int percent : {20, 60}) {
     Write("random-dense-odd-cycle", RandomAny(100, percent), oddCycle);
   }
-  Write("random-small-two-colourable", RandomTwoColourable(12, 8, 0, side), yes);
+  Write("random-small-two-colourable", RandomTwoColourable(12, 8, 0, side), noConflict);
   Write("random-small-odd-cycle", RandomWithOddCycle(12, 10), oddCycle);
 }
 
@@ -512,7 +512,7 @@ void Largest() {
   for (const Edge& edge : std::vector<Edge>(bipartite.edges))
     bipartite.Add(edge.second, edge.first);
   bipartite.edges.insert(bipartite.edges.end(), bipartite.edges.begin(), bipartite.edges.end());
-  Write("most-edges-two-colourable", Shuffled(bipartite), yes);
+  Write("most-edges-two-colourable", Shuffled(bipartite), noConflict);
   // Every pair in both directions and every self-loop: 9900 + 100 lines.
   Graph complete{100, {}};
   for (int a = 1; a <= 100; ++a) {
