@@ -100,6 +100,8 @@ foreach(source IN LISTS sources)
   list(APPEND listed "${relative}")
   list(APPEND folders "${folder}")
 endforeach()
+# cp866/ holds headers only: no source brings its folder in.
+list(APPEND folders cp866)
 list(REMOVE_DUPLICATES folders)
 foreach(folder IN LISTS folders)
   file(GLOB headers "${PROJECT_DIR}/${folder}/*.h")
