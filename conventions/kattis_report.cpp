@@ -7,7 +7,7 @@
 
 namespace {
 
-Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName) {
+Delivery DeliverKattis(const Judgement& judgement, const ShortString& messageFileName) {
   Judgement settled = Settled(judgement);
   Utf8Text message = KattisMessage(settled);
   // No name only before start-up has recorded one: a wrong command line.
@@ -34,4 +34,4 @@ Utf8Text KattisMessage(const Judgement& settled) {
   return message;
 }
 
-const Report kattisReport{Deliver};
+const Report kattisReport{DeliverKattis};

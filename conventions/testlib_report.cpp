@@ -40,8 +40,8 @@ std::uint8_t ExitCodeOf(Verdict settled, const ExitCodes& codes) {
   }
 }
 
-Delivery Deliver(const Judgement& judgement, const ShortString& reportFileName,
-                 const ExitCodes& codes, ReportFileForm form) {
+Delivery DeliverTestlib(const Judgement& judgement, const ShortString& reportFileName,
+                        const ExitCodes& codes, ReportFileForm form) {
   Judgement settled = Settled(judgement);
   if (!reportFileName.Empty() &&
       !WriteWholeFile(reportFileName, TestlibReportFile(settled, form).View())) {
@@ -79,14 +79,14 @@ Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form) {
 }
 
 const Report testlibReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formPlain);
 }};
 const Report testlibXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formXml);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formXml);
 }};
 const Report ejudgeReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formPlain);
 }};
 const Report ejudgeXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formXml);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formXml);
 }};

@@ -13,7 +13,7 @@ bool colourWasSet = false;
 
 // Standard error may be a pipe or a file: every byte is handed on until a
 // write fails, which is dropped.
-void WriteStandardError(const char* bytes, std::size_t count) {
+void WriteTargetBytes(const char* bytes, std::size_t count) {
   const HANDLE out = ConsoleOutput().handle;
   while (count > 0) {
     DWORD written = 0;
@@ -82,12 +82,12 @@ void ConsoleWrite(const char* bytes, std::size_t count) {
   std::size_t length = 0;
   for (std::size_t i = 0; i < count; ++i) {
     if (length + 3 > sizeof utf8) {
-      WriteStandardError(utf8, length);
+      WriteTargetBytes(utf8, length);
       length = 0;
     }
     length += GlyphUtf8(static_cast<unsigned char>(bytes[i]), utf8 + length);
   }
-  WriteStandardError(utf8, length);
+  WriteTargetBytes(utf8, length);
 }
 
 void ConsoleRestore() {

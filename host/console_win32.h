@@ -3,7 +3,10 @@
 #pragma once
 
 #define WIN32_LEAN_AND_MEAN
+// MinGW's C++ headers may have defined it already.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace host {

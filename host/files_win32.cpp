@@ -1,7 +1,10 @@
 // host/files_win32.cpp: CreateFileA handles. A directory never opens for
 // reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it.
 #define WIN32_LEAN_AND_MEAN
+// MinGW's C++ headers may have defined it already.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "host/files.h"
@@ -10,7 +13,7 @@ namespace host {
 namespace {
 
 // ReadFile and WriteFile count in DWORD; larger requests go in pieces.
-constexpr std::size_t largestTransfer = 1u << 30;
+constexpr std::size_t largestFileTransfer = 1u << 30;
 
 HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
@@ -19,7 +22,7 @@ FileHandle FromHandle(HANDLE handle) {
 }
 
 DWORD TransferSize(std::size_t count) {
-  return static_cast<DWORD>(count > largestTransfer ? largestTransfer : count);
+  return static_cast<DWORD>(count > largestFileTransfer ? largestFileTransfer : count);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // the program's name; the program's path from GetModuleFileNameA; the end
 // through ExitProcess.
 #define WIN32_LEAN_AND_MEAN
+// MinGW's C++ headers may have defined it already.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "host/console.h"

@@ -1,7 +1,10 @@
 // host/streams_win32.cpp: the handles GetStdHandle gives. A process started
 // without one of them gets a null handle: writes to it fail, and so do reads.
 #define WIN32_LEAN_AND_MEAN
+// MinGW's C++ headers may have defined it already.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "host/streams.h"
@@ -10,13 +13,14 @@ namespace host {
 namespace {
 
 // WriteFile counts in DWORD; larger requests go in pieces.
-constexpr std::size_t largestTransfer = 1u << 30;
+constexpr std::size_t largestStreamTransfer = 1u << 30;
 
 bool WriteAllTo(DWORD stream, const char* bytes, std::size_t count) {
   const HANDLE handle = GetStdHandle(stream);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return count == 0;
   while (count > 0) {
-    const DWORD piece = static_cast<DWORD>(count > largestTransfer ? largestTransfer : count);
+    const DWORD piece =
+        static_cast<DWORD>(count > largestStreamTransfer ? largestStreamTransfer : count);
     DWORD written = 0;
     if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) return false;
     bytes += written;
