@@ -19,10 +19,10 @@
 
 namespace {
 
-const std::string testlibProgram = CHECKER_TESTLIB_PROGRAM;
-const std::string ejudgeProgram = CHECKER_EJUDGE_PROGRAM;
-const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
-const std::string cmsProgram = CHECKER_CMS_PROGRAM;
+const std::string testlibProgram = ProgramUnderTest("checker-testlib", CHECKER_TESTLIB_PROGRAM);
+const std::string ejudgeProgram = ProgramUnderTest("checker-ejudge", CHECKER_EJUDGE_PROGRAM);
+const std::string kattisProgram = ProgramUnderTest("checker-kattis", CHECKER_KATTIS_PROGRAM);
+const std::string cmsProgram = ProgramUnderTest("checker-cms", CHECKER_CMS_PROGRAM);
 
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
