@@ -4,7 +4,7 @@
 usage: check_package.py <package folder> [<package zip>]
 
 Checks the layout a Kattis-format judge expects, builds the output validator
-with the package's own build script in a fresh temporary folder, runs the
+(its one file) with DOMjudge's compiler line in a fresh temporary folder, runs the
 input validator on every test and on a table of malformed inputs, then runs
 every submission on every test through the built output validator: each
 accepted submission must pass every test, each wrong one must run cleanly
@@ -15,7 +15,6 @@ if there is any.
 import concurrent.futures
 import os
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -24,6 +23,8 @@ import zipfile
 ACCEPTED = 42
 REJECTED = 43
 RUN_SECONDS = 10
+# The output validator's one file.
+VALIDATOR_SOURCE = "checker-kattis.cpp"
 
 # Keys of problem.yaml in the legacy format.
 KNOWN_KEYS = {
@@ -132,20 +133,17 @@ def check_layout(package, archive):
     validators = os.listdir(os.path.join(package, "output_validators"))
     if len(validators) != 1:
         fail("output_validators holds %d programs, not one" % len(validators))
-    for script in ("build", "run"):
-        path = os.path.join(package, "output_validators", validators[0], script)
-        if not os.access(path, os.X_OK):
-            fail("output_validators/%s/%s is not executable" % (validators[0], script))
+    # Flat, with one C++ file: DOMjudge stores every file by its base name and
+    # compiles the first .cpp; problemtools compiles the folder's sources.
+    held = sorted(os.listdir(os.path.join(package, "output_validators", validators[0])))
+    if held != [VALIDATOR_SOURCE]:
+        fail("output_validators/%s holds %s, not %s alone" % (validators[0], held, VALIDATOR_SOURCE))
     if archive:
         with zipfile.ZipFile(archive) as packed:
             entries = {i.filename: i for i in packed.infolist() if not i.is_dir()}
             if set(entries) != files:
                 fail("the zip differs from the folder: %s"
                      % sorted(set(entries) ^ files)[:10])
-            for script in ("build", "run"):
-                entry = entries.get("output_validators/%s/%s" % (validators[0], script))
-                if entry is None or not (entry.external_attr >> 16) & stat.S_IXUSR:
-                    fail("the zip's %s script is missing or not executable" % script)
     return os.path.join(package, "output_validators", validators[0])
 
 
@@ -165,13 +163,16 @@ def run(command, stdin_bytes=None, stdin_path=None, cwd=None):
 
 
 def build_validator(source, work):
+    """Compiles the validator as DOMjudge does; any warning is a failure."""
     folder = os.path.join(work, "output_validator")
     shutil.copytree(source, folder, symlinks=True)
-    done = subprocess.run(["./build"], cwd=folder, capture_output=True)
-    if done.returncode != 0:
-        fail("the output validator's build script failed:\n"
+    done = subprocess.run(["g++", "-Wall", "-O2", "-std=gnu++20", VALIDATOR_SOURCE, "-o", "run"],
+                          cwd=folder, capture_output=True)
+    if done.returncode != 0 or done.stdout or done.stderr:
+        fail("the output validator does not compile cleanly with DOMjudge's line:\n"
              + done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace"))
-        return None
+        if done.returncode != 0:
+            return None
     return os.path.join(folder, "run")
 
 
