@@ -43,7 +43,8 @@ trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
 for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker.exe \
-  checker-testlib.exe checker-ejudge.exe README.md user-guide.md examples/accepted-no/input.txt; do
+  checker-testlib.exe checker-ejudge.exe checker.cpp checker-testlib.cpp checker-ejudge.cpp \
+  checker-kattis.cpp checker-cms.cpp README.md user-guide.md examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
