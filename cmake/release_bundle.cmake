@@ -37,7 +37,7 @@ list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
 # The single-file sources (cmake/single_source.cmake), for systems that
 # compile the checker themselves.
 set(bundleSingleSources)
-if(TARGET single_sources)
+if(TARGET single_source)
   foreach(target IN LISTS bundleLinuxTargets)
     list(APPEND bundleSingleSources "$<TARGET_PROPERTY:${target},CHECKER_SINGLE_SOURCE>")
   endforeach()
@@ -58,6 +58,6 @@ add_custom_target(bundle
   COMMENT "Packing ${CMAKE_BINARY_DIR}/release/${bundleName}.zip"
   VERBATIM)
 add_dependencies(bundle ${bundleLinuxTargets} checker_exe)
-if(TARGET single_sources)
+if(TARGET single_source)
   add_dependencies(bundle single_sources)
 endif()
