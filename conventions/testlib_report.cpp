@@ -9,12 +9,12 @@ namespace {
 
 // The word testlib's convention gives each verdict, on standard error and as
 // the XML outcome.
-struct Words {
+struct VerdictWords {
   std::string_view line;
   std::string_view outcome;
 };
 
-Words WordsOf(Verdict settled) {
+VerdictWords WordsOf(Verdict settled) {
   switch (settled) {
     case verdictOk:
       return {"ok", "accepted"};
