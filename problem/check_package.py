@@ -4,7 +4,8 @@
 usage: check_package.py <package folder> [<package zip>]
 
 Checks the layout a Kattis-format judge expects, builds the output validator
-(its one file) with DOMjudge's compiler line in a fresh temporary folder, runs the
+(its one file) with DOMjudge's compiler line and with the package's build
+script, each in a fresh temporary folder, runs the
 input validator on every test and on a table of malformed inputs, then runs
 every submission on every test through the built output validator: each
 accepted submission must pass every test, each wrong one must run cleanly
@@ -23,8 +24,9 @@ import zipfile
 ACCEPTED = 42
 REJECTED = 43
 RUN_SECONDS = 10
-# The output validator's one file.
+# The output validator's folder: its one source and the script that builds it.
 VALIDATOR_SOURCE = "checker-kattis.cpp"
+VALIDATOR_FILES = [VALIDATOR_SOURCE, "build"]
 
 # Keys of problem.yaml in the legacy format.
 KNOWN_KEYS = {
@@ -133,17 +135,23 @@ def check_layout(package, archive):
     validators = os.listdir(os.path.join(package, "output_validators"))
     if len(validators) != 1:
         fail("output_validators holds %d programs, not one" % len(validators))
-    # Flat, with one C++ file: DOMjudge stores every file by its base name and
-    # compiles the first .cpp; problemtools compiles the folder's sources.
-    held = sorted(os.listdir(os.path.join(package, "output_validators", validators[0])))
-    if held != [VALIDATOR_SOURCE]:
-        fail("output_validators/%s holds %s, not %s alone" % (validators[0], held, VALIDATOR_SOURCE))
+    # Flat: DOMjudge stores every file by its base name. The build script
+    # compiles the one C++ file; both DOMjudge and problemtools run it.
+    folder = os.path.join(package, "output_validators", validators[0])
+    held = sorted(os.listdir(folder))
+    if held != sorted(VALIDATOR_FILES):
+        fail("output_validators/%s holds %s, not %s" % (validators[0], held, sorted(VALIDATOR_FILES)))
+    if not os.access(os.path.join(folder, "build"), os.X_OK):
+        fail("output_validators/%s/build is not executable" % validators[0])
     if archive:
         with zipfile.ZipFile(archive) as packed:
             entries = {i.filename: i for i in packed.infolist() if not i.is_dir()}
             if set(entries) != files:
                 fail("the zip differs from the folder: %s"
                      % sorted(set(entries) ^ files)[:10])
+            entry = entries.get("output_validators/%s/build" % validators[0])
+            if entry is None or not (entry.external_attr >> 16) & 0o100:
+                fail("the zip's build script is missing or not executable")
     return os.path.join(package, "output_validators", validators[0])
 
 
@@ -163,16 +171,23 @@ def run(command, stdin_bytes=None, stdin_path=None, cwd=None):
 
 
 def build_validator(source, work):
-    """Compiles the validator as DOMjudge does; any warning is a failure."""
-    folder = os.path.join(work, "output_validator")
-    shutil.copytree(source, folder, symlinks=True)
+    """Compiles the validator's source with DOMjudge's own line, where any
+    warning is a failure, then builds it with the package's build script in a
+    fresh folder, as the judges do; the script's program is the one run."""
+    plain = os.path.join(work, "plain_validator")
+    shutil.copytree(source, plain, symlinks=True)
     done = subprocess.run(["g++", "-Wall", "-O2", "-std=gnu++20", VALIDATOR_SOURCE, "-o", "run"],
-                          cwd=folder, capture_output=True)
+                          cwd=plain, capture_output=True)
     if done.returncode != 0 or done.stdout or done.stderr:
         fail("the output validator does not compile cleanly with DOMjudge's line:\n"
              + done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace"))
-        if done.returncode != 0:
-            return None
+    folder = os.path.join(work, "output_validator")
+    shutil.copytree(source, folder, symlinks=True)
+    done = subprocess.run(["./build"], cwd=folder, capture_output=True)
+    if done.returncode != 0:
+        fail("the output validator's build script failed:\n"
+             + done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace"))
+        return None
     return os.path.join(folder, "run")
 
 

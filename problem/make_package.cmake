@@ -30,16 +30,19 @@ foreach(input IN LISTS inputs)
   endif()
 endforeach()
 
-# The output validator: its folder holds checker-kattis.cpp alone, flat, as
-# DOMjudge keeps it (every file by its base name) and as both DOMjudge and
-# problemtools compile a lone C++ file.
+# The output validator, flat, as DOMjudge keeps it (every file by its base
+# name): checker-kattis.cpp, the single-file source, and the build script that
+# compiles it as C++20 for judges whose own line has an older standard.
 set(problems "")
+set(validator "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
 if(NOT EXISTS "${VALIDATOR_SOURCE}")
   string(APPEND problems "\n  there is no single-file source ${VALIDATOR_SOURCE}")
 else()
-  file(COPY_FILE "${VALIDATOR_SOURCE}"
-       "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}/checker-kattis.cpp")
+  file(COPY_FILE "${VALIDATOR_SOURCE}" "${validator}/checker-kattis.cpp")
 endif()
+file(COPY "${PROBLEM_DIR}/output_validators/${VALIDATOR_NAME}/build" DESTINATION "${validator}"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                      WORLD_EXECUTE)
 
 # A judge takes the package as it is: nothing in it may point elsewhere.
 file(GLOB_RECURSE everything LIST_DIRECTORIES true "${PACKAGE_DIR}/*")
