@@ -1,5 +1,6 @@
 # Packs the release bundle; run by the target bundle (cmake/release_bundle.cmake).
-# In: LINUX_PROGRAMS and WINDOWS_PROGRAMS (paths joined by "|"), LINUX_STATIC,
+# In: LINUX_PROGRAMS, WINDOWS_PROGRAMS and SINGLE_SOURCES (paths joined by
+# "|"; the single-file sources may be none), LINUX_STATIC,
 # SOURCE_DIR, OUTPUT_DIR, BUNDLE_NAME. Out: OUTPUT_DIR/BUNDLE_NAME.zip holding
 # one folder BUNDLE_NAME.
 if(NOT LINUX_STATIC)
@@ -7,6 +8,10 @@ if(NOT LINUX_STATIC)
                       "-DCHECKER_STATIC=ON and without CHECKER_SANITIZE.")
 endif()
 string(REPLACE "|" ";" programs "${LINUX_PROGRAMS}|${WINDOWS_PROGRAMS}")
+if(SINGLE_SOURCES)
+  string(REPLACE "|" ";" singleSources "${SINGLE_SOURCES}")
+  list(APPEND programs ${singleSources})
+endif()
 foreach(file IN LISTS programs ITEMS "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/docs/user-guide.md")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "Missing for the bundle: ${file}")

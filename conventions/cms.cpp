@@ -17,7 +17,7 @@ bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());
 }
 
-Delivery Deliver(const Judgement& judgement, const ShortString&) {
+Delivery DeliverCms(const Judgement& judgement, const ShortString&) {
   Judgement settled = Settled(judgement);
   CmsStreams streams = CmsReportStreams(settled);
   const std::string_view score = streams.output.View();
@@ -72,4 +72,4 @@ CmsStreams CmsReportStreams(const Judgement& settled) {
   return streams;
 }
 
-const Report cmsReport{Deliver};
+const Report cmsReport{DeliverCms};

@@ -26,9 +26,11 @@ const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
-// build/bin/checker-testlib and the others, as the record names them.
+// build/bin/checker-testlib and the others, as the record names them, or
+// the programs of the folder that CHECKER_E2E_PROGRAM_DIR names.
 std::string PathOf(Program program) {
-  return std::string(checkerProgramDir) + "/" + convention_model::ProgramName(program);
+  const std::string& name = convention_model::ProgramName(program);
+  return ProgramUnderTest(name, std::string(checkerProgramDir) + "/" + name);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,
