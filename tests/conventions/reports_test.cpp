@@ -236,8 +236,7 @@ TEST_F(ReportTest, CmsWritesEachGlyphThatCmsRefusesAsTheReplacementCharacter) {
   ResetRun();
   kattisReport.deliver(Judgement{verdictPresentationError, ShortString(bytes), false},
                        ShortString("msg"));
-  EXPECT_EQ(Host().created["msg"],
-            "PE Неверный формат вывода \u00A0°·¤\r\nЁ∙№☺⌂\n");
+  EXPECT_EQ(Host().created["msg"], "PE Неверный формат вывода \u00A0°·¤\r\nЁ∙№☺⌂\n");
 
   // Every byte, against the model's decoding of the glyphs.
   for (const std::size_t from : {std::size_t{0}, std::size_t{128}}) {

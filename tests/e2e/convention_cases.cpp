@@ -43,7 +43,8 @@ ConventionRow KattisRow(const std::string& name, StandardInput::Kind kind) {
             // and without one; judges pass arguments of their own, which
             // change nothing.
             call.args = {"in.txt", "ans.txt", "feedback/"};
-            if (kind == StandardInput::Kind::pipe) call.args = {"in.txt", "ans.txt", "feedback", "case_sensitive"};
+            if (kind == StandardInput::Kind::pipe)
+              call.args = {"in.txt", "ans.txt", "feedback", "case_sensitive"};
             call.directories = {"feedback"};
             const std::string message = "feedback/" + convention_model::kattisMessageFile;
             call.before[message] = earlier;

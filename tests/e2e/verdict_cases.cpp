@@ -75,8 +75,7 @@ std::vector<VerdictCase> MakeCases() {
        "Вместо \"☺←[31m⌂\" ожидалось целое число"},
       // Glyphs that CMS refuses in what it reads (U+00A0, U+00B0, U+00B7,
       // U+00A4), in the first line and in a token.
-      {"conflict_latin1_signs", triangle, "\xfdYES\xff\n", 1, wa,
-       "\"¤YES\u00a0\" вместо \"YES\""},
+      {"conflict_latin1_signs", triangle, "\xfdYES\xff\n", 1, wa, "\"¤YES\u00a0\" вместо \"YES\""},
       {"listed_latin1_signs", twoParts, "NO\n3\n1 2 \xff\xf8\xfa\xfd\n", 2, pe,
        "Вместо \"\u00a0°·¤\" ожидалось целое число"},
       {"short_list", twoParts, "NO\n3\n1 2\n", 2, pe, unexpectedEnd},
