@@ -45,7 +45,7 @@ trap 'rm -rf "$unpacked"' EXIT
 bundle=$unpacked/checker-release
 # Every Linux program and every Windows one of the record.
 programs=$(awk -F'\t' '{ print $1 } $3 == "windows" { print $1 ".exe" }' build-wintest/programs.txt)
-for file in $programs README.md user-guide.md examples/accepted-no/input.txt; do
+for file in $programs checker_dmoj.py README.md user-guide.md examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
