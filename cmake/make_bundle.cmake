@@ -12,7 +12,11 @@ if(SINGLE_SOURCES)
   string(REPLACE "|" ";" singleSources "${SINGLE_SOURCES}")
   list(APPEND programs ${singleSources})
 endif()
-foreach(file IN LISTS programs ITEMS "${SOURCE_DIR}/README.md" "${SOURCE_DIR}/docs/user-guide.md")
+# The DMOJ checker module goes beside the programs: it runs checker-testlib
+# from its own folder.
+set(dmojModule "${SOURCE_DIR}/conventions/checker_dmoj.py")
+foreach(file IN LISTS programs ITEMS "${dmojModule}" "${SOURCE_DIR}/README.md"
+                                     "${SOURCE_DIR}/docs/user-guide.md")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "Missing for the bundle: ${file}")
   endif()
@@ -22,7 +26,7 @@ set(folder "${OUTPUT_DIR}/${BUNDLE_NAME}")
 set(archive "${OUTPUT_DIR}/${BUNDLE_NAME}.zip")
 file(REMOVE_RECURSE "${folder}" "${archive}")
 file(MAKE_DIRECTORY "${folder}")
-file(COPY ${programs} "${SOURCE_DIR}/README.md"
+file(COPY ${programs} "${dmojModule}" "${SOURCE_DIR}/README.md"
           "${SOURCE_DIR}/docs/user-guide.md" "${SOURCE_DIR}/examples"
      DESTINATION "${folder}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${archive}" --format=zip "${BUNDLE_NAME}"

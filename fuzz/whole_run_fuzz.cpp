@@ -384,10 +384,19 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
     const std::string& message = seen.created.at("fb/judgemessage.txt");
     Require(message.ends_with("\n") && message.find('\n') + 1 == message.size(),
             "the judgement message is one line");
-    RequireEqual(v == failure ? message : "", seen.standardError,
-                 "standard error only for a failure, with the message");
+    RequireEqual("", seen.standardError,
+                 "standard error empty: the judgement message holds the text");
   } else {
     Require(seen.created.empty(), "no file");
+    for (const std::string* stream : {&seen.standardOutput, &seen.standardError}) {
+      for (std::size_t start = 0; start < stream->size();) {
+        const std::size_t end = stream->find('\n', start);
+        Require(end != std::string::npos, "every line ended");
+        const std::string line = stream->substr(start, end - start);
+        RequireEqual(convention_model::CmsLine(line), line, "no character that CMS refuses");
+        start = end + 1;
+      }
+    }
     Require(seen.standardOutput == (v == failure ? "" : seen.standardOutput) &&
                 (seen.standardOutput == "1.0\n" || seen.standardOutput == "0.0\n" ||
                  (v == failure && seen.standardOutput.empty())),
