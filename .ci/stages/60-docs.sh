@@ -3,7 +3,8 @@
 # the README's set-up command exactly as written must end with "ok" and
 # "exit code 0"; then, with the other four programs built in that clone, the
 # clone transcripts of README.md (which must hold one) and of the user guide
-# run there (tests/docs/run_transcripts.sh).
+# run there (the transcript runner, tests/docs/run_transcripts.cpp, built
+# from the clone in a build directory of its own).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -17,7 +18,10 @@ trap 'rm -rf "$tmp"' EXIT
 git clone -q "$PWD" "$tmp/clone"
 clone=$tmp/clone
 
-setUp=$(bash tests/docs/run_transcripts.sh --set-up example "$clone/README.md")
+cmake -S "$clone" -B "$tmp/runner" >/dev/null
+cmake --build "$tmp/runner" -j"$jobs" --target run_transcripts >/dev/null
+runner=$tmp/runner/tests/run_transcripts
+setUp=$("$runner" --set-up example "$clone/README.md")
 echo "-- the README's set-up command: $setUp"
 # Without a controlling terminal, so that the checker's text arrives on
 # standard error and is seen here.
@@ -33,6 +37,6 @@ echo "set-up command: exit code 0, ends with \"ok\" and \"exit code 0\""
 
 cmake --build "$clone/build" -j"$jobs" --target checker-testlib checker-ejudge checker-kattis \
   checker-cms >/dev/null
-bash tests/docs/run_transcripts.sh --place clone --root "$clone" \
+"$runner" --place clone --root "$clone" \
   --require "$clone/README.md" "$clone/docs/user-guide.md"
 echo "docs stage: $((SECONDS - started)) s"
