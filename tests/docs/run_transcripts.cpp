@@ -214,7 +214,9 @@ int SetUp(const std::string& name, const std::string& file) {
 class Runner {
  public:
   Runner(std::string placeName, fs::path rootDir, int limit, fs::path scratchDir)
-      : place(std::move(placeName)), root(std::move(rootDir)), timeLimit(limit),
+      : place(std::move(placeName)),
+        root(std::move(rootDir)),
+        timeLimit(limit),
         scratch(std::move(scratchDir)) {}
 
   // Runs one block's commands; the output, or nothing when Wine is missing.
@@ -333,8 +335,7 @@ int main(int argc, char** argv) {
     static const std::regex marker(R"(^\s*<!--\s*transcript:\s*(\S+)\s*-->\s*$)");
     static const std::regex namesTmp(R"((^|[^[:alnum:]_./-])/tmp([/[:space:]"']|$))");
     for (const std::string& file : files) {
-      const std::optional<Lines> lines =
-          fs::is_regular_file(file) ? ReadLines(file) : std::nullopt;
+      const std::optional<Lines> lines = fs::is_regular_file(file) ? ReadLines(file) : std::nullopt;
       if (!lines) {
         std::cout << file << ": no such file\n";
         ++failures;
@@ -375,7 +376,8 @@ int main(int argc, char** argv) {
               refused = "a command names /tmp; files a block writes stay in its place";
             }
           } else {
-            if (commands.empty()) refused = "the block must start with a \"" + prompt + "\" command";
+            if (commands.empty())
+              refused = "the block must start with a \"" + prompt + "\" command";
             expected.push_back(TrimEnd(blockLine));
           }
         }
@@ -397,7 +399,8 @@ int main(int argc, char** argv) {
         }
         if (!problem.empty()) {
           std::cout << where << ": " << place << " transcript " << problem << '\n';
-          for (const std::string& command : commands) std::cout << "  " << prompt << command << '\n';
+          for (const std::string& command : commands)
+            std::cout << "  " << prompt << command << '\n';
           PrintDifference(expected, shown);
           ++failures;
         } else {

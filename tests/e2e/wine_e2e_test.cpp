@@ -402,7 +402,9 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
   }
 }
 
-TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(ExamplesDir(EXAMPLES_DIR), RunChecker); }
+TEST(WineExamples, EachGivesItsDocumentedVerdict) {
+  ExpectExamples(ExamplesDir(EXAMPLES_DIR), RunChecker);
+}
 
 // checker-testlib.exe and checker-ejudge.exe, beside checker.exe.
 std::string WindowsProgram(Program p) {
