@@ -2,12 +2,14 @@
 # Windows: checker.exe cross-built with MinGW-w64 and linked statically, the
 # end-to-end cases run on it under Wine (failing, not skipping, when they
 # cannot run), then the release bundle made and tried on both programs and
-# with the documents' commands for it.
+# with the documents' commands for it. wine64-preloader: without it Wine
+# fails at random to start a program (tests/e2e/wine_session.h).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 source .ci/packages.sh
-ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64-x86-64 wine
+ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64-x86-64 wine \
+  wine64-preloader
 
 jobs=$(nproc)
 started=$SECONDS
@@ -37,7 +39,7 @@ CHECKER_WINE_REQUIRED=1 ctest --test-dir build-wintest -R '^wine_e2e_tests$' --n
   --output-on-failure
 
 echo "-- release bundle"
-cmake --build build-wintest -j"$jobs" --target bundle
+cmake --build build-wintest -j"$jobs" --target bundle e2e_tests run_transcripts
 archive=build-wintest/release/checker-release.zip
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -54,40 +56,23 @@ if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
   echo "the bundle's checker is not statically linked" >&2
   exit 1
 fi
-# Both programs of the bundle judge an example as documented; without a
-# terminal or a console the text arrives on standard error. Wine's server
-# makes the directory of its socket under TMPDIR and leaves it there: it is
-# made in the unpacked bundle's directory, which is removed at the end.
-export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" TMPDIR=$unpacked/tmp
-mkdir "$TMPDIR"
-unset DISPLAY WAYLAND_DISPLAY
-for example in accepted-no wrong-count; do
-  dir=$bundle/examples/$example
-  code=$(<"$dir/expected-exit-code.txt")
-  for run in "$bundle/checker" "wine $bundle/checker.exe"; do
-    # Standard error into a file: a Wine service started by the run may keep
-    # it open after the run has ended.
-    status=0
-    (cd "$dir" && setsid -w $run input.txt output.txt answer.txt </dev/null 2>"$unpacked/shown") ||
-      status=$?
-    if [[ $status != "$code" ]] || ! cmp -s "$unpacked/shown" "$dir/expected-console.txt"; then
-      echo "$run on $example: exit code $status, shown:" >&2
-      cat "$unpacked/shown" >&2
-      exit 1
-    fi
-    echo "$example: ${run##*/} exit code $status, as documented"
-  done
-done
-# The server ends a moment after the last run; the transcripts' runs have a
-# server of their own.
-wineserver -w
+# Both programs of the bundle judge every example as documented, in both
+# modes: the end-to-end tests' examples case run on the bundle's programs
+# and examples (tests/e2e/process_runner.h), checker.exe in the Wine tests'
+# set-up (tests/e2e/wine_session.h).
+echo "-- the bundle's programs on its examples"
+CHECKER_E2E_PROGRAM=$bundle/checker CHECKER_E2E_EXAMPLES=$bundle/examples \
+  build-wintest/tests/e2e_tests --gtest_filter='Examples.*' --gtest_brief=1
+CHECKER_WINE_REQUIRED=1 CHECKER_E2E_WINDOWS_PROGRAM=$bundle/checker.exe \
+  CHECKER_E2E_EXAMPLES=$bundle/examples \
+  build-wintest/tests/wine_e2e_tests --gtest_filter='WineExamples.*' --gtest_brief=1
 # The user guide's and the README's commands for the bundle, Linux and
 # Windows, run in the real unpacked bundle on the copies of the documents it
-# holds; the guide must hold both kinds.
+# holds; the guide must hold both kinds. The Windows ones reuse the Wine
+# tests' prefix.
 for place in bundle bundle-windows; do
-  bash tests/docs/run_transcripts.sh --place "$place" --root "$bundle" \
-    --require "$bundle/user-guide.md" "$bundle/README.md"
+  WINEPREFIX=$PWD/build-wintest/wineprefix build-wintest/tests/run_transcripts --place "$place" \
+    --root "$bundle" --require "$bundle/user-guide.md" "$bundle/README.md"
 done
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"

@@ -5,7 +5,8 @@
 # must say in one line that the tests are off and end with "ok" and
 # "exit code 0"; then, with every other program built in that clone, the
 # clone transcripts of README.md (which must hold one) and of the user guide
-# run there (tests/docs/run_transcripts.sh).
+# run there (the transcript runner, tests/docs/run_transcripts.cpp, built
+# from the clone in a build directory of its own).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,7 +20,10 @@ trap 'rm -rf "$tmp"' EXIT
 git clone -q "$PWD" "$tmp/clone"
 clone=$tmp/clone
 
-setUp=$(bash tests/docs/run_transcripts.sh --set-up example "$clone/README.md")
+cmake -S "$clone" -B "$tmp/runner" >/dev/null
+cmake --build "$tmp/runner" -j"$jobs" --target run_transcripts >/dev/null
+runner=$tmp/runner/tests/run_transcripts
+setUp=$("$runner" --set-up example "$clone/README.md")
 echo "-- the README's set-up command: $setUp"
 # GoogleTest is installed here: the build directory is configured first as if
 # it were not, and the set-up command's own configure keeps that.
@@ -47,6 +51,6 @@ echo "set-up command without GoogleTest: \"$testsOff\", exit code 0, ends with \
 
 # Every registered program (the record the set-up's configure wrote).
 cmake --build "$clone/build" -j"$jobs" --target $(cut -f1 "$clone/build/programs.txt") >/dev/null
-bash tests/docs/run_transcripts.sh --place clone --root "$clone" \
+"$runner" --place clone --root "$clone" \
   --require "$clone/README.md" "$clone/docs/user-guide.md"
 echo "docs stage: $((SECONDS - started)) s"

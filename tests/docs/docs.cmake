@@ -11,12 +11,21 @@ foreach(target IN LISTS docsTargets)
 endforeach()
 set(docsDir ${CMAKE_CURRENT_SOURCE_DIR}/docs)
 
+# The transcript runner, on the end-to-end tests' process runner and Wine
+# set-up (wine and wineserver as found for the Wine tests).
+add_executable(run_transcripts docs/run_transcripts.cpp e2e/process_runner.cpp
+                               e2e/wine_session.cpp)
+target_link_libraries(run_transcripts PRIVATE project_root util)
+target_compile_definitions(run_transcripts PRIVATE CHECKER_WINE="${CHECKER_WINE}"
+                                                   CHECKER_WINESERVER="${CHECKER_WINESERVER}")
+set(docsRunner $<TARGET_FILE:run_transcripts>)
+
 add_test(NAME guide_transcripts
-         COMMAND ${CHECKER_BASH} ${docsDir}/guide_transcripts_test.sh ${PROJECT_SOURCE_DIR}
+         COMMAND ${CHECKER_BASH} ${docsDir}/guide_transcripts_test.sh ${docsRunner} ${PROJECT_SOURCE_DIR}
                  ${docsPrograms})
 add_test(NAME guide_messages COMMAND ${CHECKER_BASH} ${docsDir}/messages_test.sh ${PROJECT_SOURCE_DIR})
 # The Windows fixture runs when wine and checker.exe are found, in a Wine
 # prefix of its own (the Wine tests' server may be serving theirs).
 add_test(NAME transcript_runner
-         COMMAND ${CHECKER_BASH} ${docsDir}/runner_test.sh ${PROJECT_SOURCE_DIR}
+         COMMAND ${CHECKER_BASH} ${docsDir}/runner_test.sh ${docsRunner} ${PROJECT_SOURCE_DIR}
                  ${CHECKER_WINDOWS_PROGRAM} ${CMAKE_BINARY_DIR}/wineprefix-docs ${docsPrograms})

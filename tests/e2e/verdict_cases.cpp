@@ -173,6 +173,21 @@ void ExpectExamples(const std::string& examplesDir, const CheckerRun& run) {
     const RunResult result = run({"input.txt", "output.txt", "answer.txt"}, dir);
     EXPECT_EQ(result.exitCode, exitCode);
     EXPECT_EQ(result.stdErr, expected);
+
+    const TempDir resultDir;
+    const RunResult written =
+        run({"input.txt", "output.txt", "answer.txt", resultDir.File("result.txt")}, dir);
+    std::string bytes;
+    const bool hasFile = resultDir.Read("result.txt", bytes);
+    if (exitCode == 5) {
+      EXPECT_EQ(written.exitCode, 5);
+      EXPECT_EQ(written.stdErr, expected);
+      EXPECT_FALSE(hasFile);
+    } else {
+      EXPECT_EQ(written.exitCode, 0);
+      EXPECT_EQ(written.stdErr, "");
+      EXPECT_TRUE(hasFile && !bytes.empty());
+    }
   }
   EXPECT_GE(examples, 10u);
 }

@@ -9,7 +9,8 @@ set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
     CACHE FILEPATH "The checker.exe that the Wine tests run (default: the target checker_exe)")
 
 add_executable(wine_e2e_tests e2e/process_runner.cpp e2e/verdict_cases.cpp
-                              e2e/convention_cases.cpp e2e/wine_e2e_test.cpp)
+                              e2e/convention_cases.cpp e2e/wine_session.cpp
+                              e2e/wine_e2e_test.cpp)
 target_link_libraries(wine_e2e_tests PRIVATE test_support gtest_misuse gtest_skip_note GTest::gtest_main
                                              util checker_program_list)
 target_compile_definitions(wine_e2e_tests PRIVATE
