@@ -7,11 +7,14 @@
 #include "checklib/verdict.h"
 #include "numfmt/int_to_text.h"
 
+namespace {
+
+// The contestant's first line, exactly as read.
 ShortString answerWord;
+// The size of a largest set of vertices with no edge between them, and the
+// count the contestant gives.
 std::uint16_t expectedCount;
 std::int16_t listedCount;
-
-namespace {
 
 // The words of the answer, the same in every language.
 constexpr ShortString textYes = Cp866("YES");

@@ -2,15 +2,6 @@
 // contestant's answer.
 #pragma once
 
-#include <cstdint>
-
-#include "checklib/short_string.h"
-
-// The contestant's first line, exactly as read.
-extern ShortString answerWord;
-extern std::uint16_t expectedCount;
-extern std::int16_t listedCount;
-
 // Loads and colours the graph, then judges the first line, the count and the
 // listed vertices. Ends the run through Finish on every path.
 [[noreturn]] void CheckAnswer();

@@ -88,6 +88,28 @@ void LoadGraph() {
   }
 }
 
+namespace {
+
+// Colours v on the side, then its uncoloured neighbours, in ascending order,
+// on the other side; answers whether a conflict was found.
+bool ColourComponent(std::uint16_t v, std::uint8_t side) {
+  const std::uint16_t c = componentCount;
+  unvisited.Exclude(v);
+  sideSet[c][side].Include(v);
+  ++sideSize[c][side];
+  const std::uint16_t last = vertexCount;
+  for (std::uint16_t u = 1; u <= last; ++u) {
+    if (adjacent[v][u] == 0) continue;
+    if (unvisited.Contains(u) && ColourComponent(u, static_cast<std::uint8_t>(1 - side))) {
+      return true;
+    }
+    if (sideSet[c][side].Contains(u)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ColourGraph() {
   componentCount = 0;
   for (int c = 0; c <= maxVertices; ++c) {
@@ -101,22 +123,6 @@ bool ColourGraph() {
     if (!unvisited.Contains(v)) continue;
     ++componentCount;
     if (ColourComponent(v, 0)) return true;
-  }
-  return false;
-}
-
-bool ColourComponent(std::uint16_t v, std::uint8_t side) {
-  const std::uint16_t c = componentCount;
-  unvisited.Exclude(v);
-  sideSet[c][side].Include(v);
-  ++sideSize[c][side];
-  const std::uint16_t last = vertexCount;
-  for (std::uint16_t u = 1; u <= last; ++u) {
-    if (adjacent[v][u] == 0) continue;
-    if (unvisited.Contains(u) && ColourComponent(u, static_cast<std::uint8_t>(1 - side))) {
-      return true;
-    }
-    if (sideSet[c][side].Contains(u)) return true;
   }
   return false;
 }

@@ -45,7 +45,3 @@ void LoadGraph();
 // answers whether an edge joins two vertices of one side (an odd cycle or a
 // self-loop); then it stops at once.
 bool ColourGraph();
-
-// Colours v on the side, then its uncoloured neighbours, in ascending order,
-// on the other side; answers whether a conflict was found.
-bool ColourComponent(std::uint16_t v, std::uint8_t side);

@@ -11,6 +11,7 @@
 
 #include "checklib/blank_run.h"
 #include "checklib/message.h"
+#include "checklib/run.h"
 
 namespace {
 

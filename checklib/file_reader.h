@@ -2,9 +2,10 @@
 // and the tokens, lines and integers read from it.
 //
 // A reader never hands an error back. Missing, malformed or unreadable data
-// ends the run through Finish, with the verdict its role calls for: errors in
-// the contestant's output keep the operation's verdict and message; errors in
-// any other file are checker failures with " (" + name + ")" appended.
+// ends the run through Finish (checklib/run.h), with the verdict its role
+// calls for: errors in the contestant's output keep the operation's verdict
+// and message; errors in any other file are checker failures with
+// " (" + name + ")" appended.
 #pragma once
 
 #include <cstddef>
@@ -18,10 +19,6 @@
 #include "host/files.h"
 
 enum ReaderRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
-
-// While false, asking a reader for a character at its end ends the run. Part
-// of the run's state (checklib/run.h), false at start.
-extern bool allowReadPastEnd;
 
 class FileReader {
  public:

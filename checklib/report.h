@@ -1,19 +1,19 @@
 // checklib/report.h: how a judgement leaves the program, as one replaceable
 // part.
 //
-// Finish settles the judgement: it takes the caller's verdict and comment
-// and, for verdict 0, looks for extra output in the contestant's file (verdict
-// 2, flagged as extra output). It then hands the judgement to the report in
-// force, which delivers it: whatever the testing system and the person at the
-// console are to see (console text and colours, a beep, a result file) and
-// the exit code. Finish ends the run from what the report answers: after a
-// checker failure at once, otherwise after closing the readers in the order
-// input, output, answer.
+// Finish (checklib/run.h) settles the judgement: it takes the caller's
+// verdict and comment and, for verdict 0, looks for extra output in the
+// contestant's file (verdict 2, flagged as extra output). It then hands the
+// judgement to the report in force, which delivers it: whatever the testing
+// system and the person at the console are to see (console text and
+// colours, a beep, a result file) and the exit code. Finish ends the run
+// from what the report answers: after a checker failure at once, otherwise
+// after closing the readers in the order input, output, answer.
 //
 // Today's delivery is the classic report (checklib/classic_report.h), in
 // force unless a program selects another. A convention of another testing
-// system is added by writing one more report and a start-up that selects it;
-// neither the judge nor the reader changes.
+// system is added by writing one more report and a start-up that selects it
+// (SelectReport, checklib/run.h); neither the judge nor the reader changes.
 //
 // Writing a report:
 // - deliver gets the judgement and the run's result file name (empty when the
@@ -73,11 +73,6 @@ struct Delivery {
 struct Report {
   Delivery (*deliver)(const Judgement& judgement, const ShortString& resultFileName);
 };
-
-// Puts the report in force for the rest of the run; a program's start-up
-// calls it once, before anything can end the run. Without it the classic
-// report is in force. The report must live as long as the program.
-void SelectReport(const Report& report);
 
 // Creates or replaces the named file with the bytes and closes it; false when
 // the file could not be created, completely written or closed. A file that

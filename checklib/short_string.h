@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cp866/letters.h"
+
 class ShortString {
  public:
   static constexpr std::size_t capacity = 255;
@@ -66,19 +68,6 @@ constexpr std::size_t Pos(const ShortString& needle, const ShortString& haystack
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
-namespace cp866_detail {
-// The code page 866 byte of one Unicode character, or -1 where the code page
-// has none (then the text is refused at compile time).
-constexpr int ByteOf(char32_t c) {
-  if (c < 0x80) return static_cast<int>(c);
-  if (c >= U'А' && c <= U'п') return 0x80 + static_cast<int>(c - U'А');
-  if (c >= U'р' && c <= U'я') return 0xE0 + static_cast<int>(c - U'р');
-  if (c == U'Ё') return 0xF0;
-  if (c == U'ё') return 0xF1;
-  return -1;
-}
-}  // namespace cp866_detail
-
 // The code page 866 form of a UTF-8 source text, made while compiling. A
 // character the code page lacks, or a text past 255 bytes, does not compile.
 template <std::size_t n>
@@ -104,7 +93,8 @@ consteval ShortString Cp866(const char (&utf8)[n]) {
       c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     }
     i += extra + 1;
-    const int byte = cp866_detail::ByteOf(c);
+    // ASCII is itself; of the rest, only the letters have a byte.
+    const int byte = c < 0x80 ? static_cast<int>(c) : cp866::ByteOfLetter(c);
     if (byte < 0) throw "a character outside code page 866";
     if (result.Length() == ShortString::capacity) throw "a text longer than 255 bytes";
     result.Append(static_cast<char>(byte));

@@ -5,6 +5,7 @@
 #include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "host/process.h"
+#include "host/streams.h"
 
 namespace {
 
@@ -80,30 +81,61 @@ ShortString UsageLine(std::string_view programPath, const ShortString& argumentL
 
 ShortString NoResultFileText(const ShortString& name) { return textNoResultFile + name; }
 
-CommandLine TakeCommandLine(std::size_t fewest, std::size_t most, ShortString (*usage)()) {
+void StartRun(const StartUpPlan& plan) {
   const CommandLine line = CutCommandLine(host::CommandLineText());
   // A name with a blank or a quotation mark in it would be cut apart, and a
   // later name could take another's place: refused as a wrong count.
-  if (line.count < fewest || line.count > most || host::CommandLineAmbiguous()) {
-    Finish(verdictFail, usage());
+  if (line.count < plan.fewest || line.count > plan.most || host::CommandLineAmbiguous()) {
+    Finish(verdictFail, plan.usage());
   }
-  return line;
-}
+  if (plan.checkArguments != nullptr) plan.checkArguments(line);
 
-void RefuseCutNames(const CommandLine& line, std::size_t last, std::size_t resultFile) {
-  for (std::size_t k = 1; k <= last && k <= line.count && k <= CommandLine::kept; ++k) {
+  std::size_t lastName = plan.resultArgument;
+  for (const std::size_t k : plan.fileArgument) lastName = k > lastName ? k : lastName;
+  for (std::size_t k = 1; k <= lastName && k <= line.count && k <= CommandLine::kept; ++k) {
     if (line.cut[k - 1]) {
-      Finish(verdictFail, k == resultFile ? NoResultFileText(line.Argument(k))
-                                          : textOpenError + line.Argument(k));
+      Finish(verdictFail, k == plan.resultArgument ? NoResultFileText(line.Argument(k))
+                                                   : textOpenError + line.Argument(k));
+    }
+  }
+
+  if (plan.resultArgument != 0) {
+    const ShortString name = line.Argument(plan.resultArgument);
+    // A suffix that names a file in the folder joins it with one slash: the
+    // folder's own trailing slashes are left out.
+    std::string_view joined = name.View();
+    if (plan.resultSuffix.starts_with('/')) {
+      while (joined.ends_with('/')) joined.remove_suffix(1);
+    }
+    // Joined, the name must stay whole, or the verdict would go elsewhere.
+    if (joined.size() + plan.resultSuffix.size() > ShortString::capacity) {
+      Finish(verdictFail, NoResultFileText(name));
+    }
+    resultFileName = ShortString(joined);
+    if (!name.Empty()) resultFileName.Append(plan.resultSuffix);
+  }
+
+  const bool outputOnStandardInput = plan.fileArgument[roleOutput] == 0;
+  const host::FileHandle standardInput =
+      outputOnStandardInput ? host::StandardInput() : host::noFile;
+  FileReader* const readers[3] = {&inputReader, &outputReader, &answerReader};
+  for (const ReaderRole role : plan.openingOrder) {
+    if (role == roleOutput && outputOnStandardInput) {
+      outputReader.OpenStream(standardInput, roleOutput);
+    } else {
+      readers[role]->Open(line.Argument(plan.fileArgument[role]), role);
     }
   }
 }
 
 void StartUp() {
-  const CommandLine line = TakeCommandLine(3, 4, [] { return UsageText(host::ProgramPath()); });
-  RefuseCutNames(line, 4, 4);
-  resultFileName = line.Argument(4);
-  inputReader.Open(line.Argument(1), roleInput);
-  outputReader.Open(line.Argument(2), roleOutput);
-  answerReader.Open(line.Argument(3), roleAnswer);
+  static constexpr StartUpPlan plan{.fewest = 3,
+                                    .most = 4,
+                                    .usage = [] { return UsageText(host::ProgramPath()); },
+                                    .checkArguments = nullptr,
+                                    .fileArgument = {1, 2, 3},
+                                    .resultArgument = 4,
+                                    .resultSuffix = {},
+                                    .openingOrder = {roleInput, roleOutput, roleAnswer}};
+  StartRun(plan);
 }

@@ -1,6 +1,6 @@
-// checklib/verdict.h: the verdict codes, Finish, the one way a run ends, and
-// what every report makes of a verdict: its status text and the rule for the
-// invalid codes.
+// checklib/verdict.h: the verdict codes, the judgement that Finish
+// (checklib/run.h) hands to a report, and what every report makes of a
+// verdict: its status text and the rule for the invalid codes.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,6 @@ constexpr Verdict verdictWrongAnswer = 1;
 constexpr Verdict verdictPresentationError = 2;
 constexpr Verdict verdictFail = 5;
 constexpr Verdict verdictPartial = 6;
-
-// Verdict 0 first checks that the contestant's output holds nothing more
-// (else the verdict becomes 2 with "Лишняя информация в выходном файле");
-// then the report in force delivers the verdict with its comment, the readers
-// are closed (not after a checker failure) and the process ends. Defined with
-// the run state (checklib/run.cpp).
-[[noreturn]] void Finish(Verdict verdict, ShortString comment);
 
 // What a run has decided, as Finish hands it to the report in force.
 struct Judgement {

@@ -1,11 +1,21 @@
-# checker.exe, checker-testlib.exe and checker-ejudge.exe from this same
-# source tree through the MinGW-w64 toolchain, and the release bundle that
-# holds them beside the Linux programs. Neither is part of the default build:
+# The Windows builds of the programs registered with WINDOWS (checker.exe,
+# checker-testlib.exe, checker-ejudge.exe, checker-explain.exe) from this
+# same source tree through the MinGW-w64 toolchain, and the release bundle
+# that holds them beside every Linux program (cmake/programs.cmake) and the
+# user guide with its picture. Neither is part of the default build:
 #   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
+# The bundle holds the single-file sources too: checker.cpp and the others.
 include(ExternalProject)
 
 set(CHECKER_WINDOWS_BUILD_DIR "${CMAKE_BINARY_DIR}/windows")
+checker_program_names(bundleLinuxTargets)
+checker_program_names(bundleWindowsTargets WINDOWS)
+set(bundleWindowsPrograms "")
+foreach(target IN LISTS bundleWindowsTargets)
+  list(APPEND bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/${target}.exe")
+endforeach()
+
 ExternalProject_Add(checker_exe
   SOURCE_DIR "${PROJECT_SOURCE_DIR}"
   BINARY_DIR "${CHECKER_WINDOWS_BUILD_DIR}"
@@ -17,24 +27,26 @@ ExternalProject_Add(checker_exe
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   EXCLUDE_FROM_ALL ON
-  BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-explain.exe")
+  BUILD_BYPRODUCTS ${bundleWindowsPrograms})
 
 # What the bundle holds, joined by "|" for the packing script.
-set(bundleLinuxTargets checker checker-testlib checker-ejudge checker-kattis checker-cms
-                       checker-explain)
 set(bundleLinuxPrograms)
 foreach(target IN LISTS bundleLinuxTargets)
   list(APPEND bundleLinuxPrograms "$<TARGET_FILE:${target}>")
 endforeach()
 list(JOIN bundleLinuxPrograms "|" bundleLinuxPrograms)
-set(bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-explain.exe")
 list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
+
+# The single-file sources (cmake/single_source.cmake), for systems that
+# compile the checker themselves.
+set(bundleSingleSources)
+if(TARGET single_source)
+  checker_program_names(bundleSingleTargets SINGLE_SOURCE)
+  foreach(target IN LISTS bundleSingleTargets)
+    list(APPEND bundleSingleSources "$<TARGET_PROPERTY:${target},CHECKER_SINGLE_SOURCE>")
+  endforeach()
+endif()
+list(JOIN bundleSingleSources "|" bundleSingleSources)
 
 set(bundleName checker-release)
 add_custom_target(bundle
@@ -42,6 +54,7 @@ add_custom_target(bundle
     "-DLINUX_PROGRAMS=${bundleLinuxPrograms}"
     "-DLINUX_STATIC=${CHECKER_STATIC}"
     "-DWINDOWS_PROGRAMS=${bundleWindowsPrograms}"
+    "-DSINGLE_SOURCES=${bundleSingleSources}"
     "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "-DOUTPUT_DIR=${CMAKE_BINARY_DIR}/release"
     "-DBUNDLE_NAME=${bundleName}"
@@ -49,3 +62,6 @@ add_custom_target(bundle
   COMMENT "Packing ${CMAKE_BINARY_DIR}/release/${bundleName}.zip"
   VERBATIM)
 add_dependencies(bundle ${bundleLinuxTargets} checker_exe)
+if(TARGET single_source)
+  add_dependencies(bundle single_sources)
+endif()

@@ -5,7 +5,7 @@
 
 #include "checker/answer.h"
 #include "checklib/run.h"
-#include "conventions/kattis_report.h"
+#include "conventions/kattis.h"
 #include "conventions/report_parts.h"
 #include "host/files.h"
 

@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "tests/support/convention_model.h"
 
 namespace fuzz_layout {
 
@@ -53,21 +56,25 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
 //           bit 6: the answer file is missing
 //           bit 7: the answer file holds the contestant's output
 //   byte 1: the offset of the failing read
-//   byte 2, bits 0-2: the program's report and start-up (ReportKind); 7 is taken
-//           as 0
+//   byte 2, bits 0-2: the program whose start-up and report run, by its place
+//           in wholeRunPrograms; 7 is taken as 0
 // Under testlib and ejudge result-file mode names a report file, which the
 // XML forms always have; Kattis reads the output on standard input, where a
 // missing output is an empty one, and CMS takes no result file.
-enum class ReportKind : std::uint8_t {
-  classic,
-  testlib,
-  testlibXml,
-  ejudge,
-  ejudgeXml,
-  kattis,
-  cms,
+struct WholeRunProgram {
+  std::optional<convention_model::Program> program;  // none: the checker itself
+  bool xml = false;                                  // testlib and ejudge with the XML report
 };
-inline constexpr unsigned reportCount = 7;
+inline constexpr WholeRunProgram wholeRunPrograms[] = {
+    {std::nullopt, false},
+    {convention_model::Program::testlib, false},
+    {convention_model::Program::testlib, true},
+    {convention_model::Program::ejudge, false},
+    {convention_model::Program::ejudge, true},
+    {convention_model::Program::kattis, false},
+    {convention_model::Program::cms, false},
+};
+inline constexpr unsigned wholeRunProgramCount = std::size(wholeRunPrograms);
 
 struct WholeRunCase {
   bool resultFile = false;
@@ -78,7 +85,8 @@ struct WholeRunCase {
   bool answerMissing = false;
   bool answerIsOutput = false;
   std::size_t failAt = 0;
-  ReportKind report = ReportKind::classic;
+  std::optional<convention_model::Program> program;
+  bool xml = false;
   // The test input as given, even when the file is to be missing.
   std::string input;
   std::optional<std::string> output;
@@ -100,7 +108,9 @@ inline WholeRunCase ReadWholeRun(std::string_view data) {
   c.answerIsOutput = (settings & 128) != 0;
   c.failAt = data.size() > 1 ? static_cast<std::uint8_t>(data[1]) : 0u;
   const unsigned report = data.size() > 2 ? static_cast<std::uint8_t>(data[2]) & 7u : 0u;
-  c.report = static_cast<ReportKind>(report < reportCount ? report : 0u);
+  const WholeRunProgram& chosen = wholeRunPrograms[report < wholeRunProgramCount ? report : 0u];
+  c.program = chosen.program;
+  c.xml = chosen.xml;
   const std::string_view rest = data.size() > 3 ? data.substr(3) : std::string_view();
   const std::size_t split = rest.find(wholeRunSplit);
   c.input = std::string(rest.substr(0, split));
@@ -117,7 +127,11 @@ inline std::string WriteWholeRun(const WholeRunCase& c) {
   std::string data;
   data += static_cast<char>(settings);
   data += static_cast<char>(c.failAt & 0xFFu);
-  data += static_cast<char>(c.report);
+  unsigned report = 0;
+  while (report < wholeRunProgramCount &&
+         (wholeRunPrograms[report].program != c.program || wholeRunPrograms[report].xml != c.xml))
+    ++report;
+  data += static_cast<char>(report < wholeRunProgramCount ? report : 0u);
   data += c.input;
   if (c.output) {
     data += wholeRunSplit;

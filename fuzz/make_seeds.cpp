@@ -97,11 +97,12 @@ int main(int argc, char** argv) {
       if (!Seed(integers / (name + "-" + file + "-int"), c)) return 1;
       seeds += 2;
     }
-    for (unsigned report = 0; report < fuzz_layout::reportCount; ++report) {
+    for (unsigned report = 0; report < fuzz_layout::wholeRunProgramCount; ++report) {
       for (const bool resultFile : {false, true}) {
         fuzz_layout::WholeRunCase c;
         c.resultFile = resultFile;
-        c.report = static_cast<fuzz_layout::ReportKind>(report);
+        c.program = fuzz_layout::wholeRunPrograms[report].program;
+        c.xml = fuzz_layout::wholeRunPrograms[report].xml;
         c.input = *input;
         c.output = *output;
         const std::string suffix = std::string(resultFile ? "-01" : "-00") +

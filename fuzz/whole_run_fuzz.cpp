@@ -27,18 +27,20 @@
 
 #include "checker/answer.h"
 #include "checklib/start_up.h"
-#include "conventions/start_ups.h"
-#include "conventions/testlib_report.h"
+#include "conventions/cms.h"
+#include "conventions/kattis.h"
+#include "conventions/testlib.h"
 #include "explain/analysis.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
 #include "fuzz/reference.h"
+#include "tests/support/convention_model.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
 
 namespace {
 
-using fuzz_layout::ReportKind;
+using convention_model::Program;
 using fuzz_support::Finding;
 using fuzz_support::Require;
 using fuzz_support::RequireEqual;
@@ -46,7 +48,8 @@ using fuzz_support::RequireEqual;
 constexpr std::size_t never = FakeFile::npos;
 
 struct Run {
-  ReportKind report = ReportKind::classic;
+  std::optional<Program> program;  // none: the checker itself
+  bool xml = false;
   std::optional<std::string> input;
   std::optional<std::string> output;
   std::optional<std::string> answer;
@@ -70,48 +73,34 @@ struct Seen {
   std::string standardError;
 };
 
-bool IsTestlibFamily(ReportKind report) {
-  return report == ReportKind::testlib || report == ReportKind::testlibXml ||
-         report == ReportKind::ejudge || report == ReportKind::ejudgeXml;
-}
-bool IsXml(ReportKind report) {
-  return report == ReportKind::testlibXml || report == ReportKind::ejudgeXml;
+bool IsTestlibFamily(const Run& run) {
+  return run.program == Program::testlib || run.program == Program::ejudge;
 }
 
 // The command line each program is given, with a report file under testlib
 // and ejudge in result-file mode (always in the XML forms).
 std::string CommandLineOf(const Run& run) {
-  switch (run.report) {
-    case ReportKind::classic:
-      return run.resultFile ? "in out ans res" : "in out ans";
-    case ReportKind::kattis:
-      return "in ans fb";
-    case ReportKind::cms:
-      return "in ans out";
-    default:
-      return IsXml(run.report) ? "in out ans res -appes"
-             : run.resultFile  ? "in out ans res"
-                               : "in out ans";
-  }
+  if (run.program == Program::kattis) return "in ans fb";
+  if (run.program == Program::cms) return "in ans out";
+  return run.xml ? "in out ans res -appes" : run.resultFile ? "in out ans res" : "in out ans";
 }
 
-void StartUpOf(ReportKind report) {
-  switch (report) {
-    case ReportKind::classic:
-      StartUp();
-      return;
-    case ReportKind::testlib:
-    case ReportKind::testlibXml:
+void StartUpOf(const std::optional<Program>& program) {
+  if (!program) {
+    StartUp();
+    return;
+  }
+  switch (*program) {
+    case Program::testlib:
       TestlibStartUp(testlibReport, testlibXmlReport);
       return;
-    case ReportKind::ejudge:
-    case ReportKind::ejudgeXml:
+    case Program::ejudge:
       TestlibStartUp(ejudgeReport, ejudgeXmlReport);
       return;
-    case ReportKind::kattis:
+    case Program::kattis:
       KattisStartUp();
       return;
-    case ReportKind::cms:
+    case Program::cms:
       CmsStartUp();
       return;
   }
@@ -129,13 +118,13 @@ void AddFile(const std::string& name, const std::optional<std::string>& bytes, s
 Seen Perform(const Run& run) {
   ResetRun();
   AddFile("in", run.input, run.chunk, run.failInputAt);
-  AddFile(run.report == ReportKind::kattis ? FakeHost::standardInput : "out", run.output, run.chunk,
+  AddFile(run.program == Program::kattis ? FakeHost::standardInput : "out", run.output, run.chunk,
           run.failOutputAt);
   AddFile("ans", run.answer, run.chunk, never);
   Host().commandLine = CommandLineOf(run);
   Seen seen;
   seen.exitCode = RunToEnd([&run] {
-    StartUpOf(run.report);
+    StartUpOf(run.program);
     RunChecker();
   });
   const FakeHost& host = Host();
@@ -151,10 +140,11 @@ Seen Perform(const Run& run) {
   return seen;
 }
 
+// The status text as code page 866 bytes.
 const std::string& StatusText(int verdict) {
-  static const std::string texts[] = {Cp866Bytes("ok"), Cp866Bytes("WA Неверный ответ"),
-                                      Cp866Bytes("PE Неверный формат вывода"),
-                                      Cp866Bytes("ОШИБКА")};
+  static const std::string texts[] = {
+      Cp866Bytes(convention_model::StatusText(0)), Cp866Bytes(convention_model::StatusText(1)),
+      Cp866Bytes(convention_model::StatusText(2)), Cp866Bytes(convention_model::StatusText(5))};
   return texts[verdict == 5 ? 3 : verdict];
 }
 
@@ -274,38 +264,26 @@ struct Expected {
   std::map<std::string, std::string> created;
 };
 
+// The report form of testlib and ejudge follows the command line.
+convention_model::ReportForm ReportFormOf(const Run& run) {
+  return run.xml          ? convention_model::ReportForm::xml
+         : run.resultFile ? convention_model::ReportForm::plain
+                          : convention_model::ReportForm::none;
+}
+
+// The name under which the program's one file is written.
+std::string FileNameOf(const Run& run) {
+  return run.program == Program::kattis ? "fb/" + convention_model::kattisMessageFile : "res";
+}
+
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
-  const int v = ending.verdict;
-  const int index = v == 5 ? 3 : v;
-  const std::string comment = Glyphs(ending.comment);
-  const std::string spacedComment = comment.empty() ? "" : " " + comment;
-  const std::string statusLine = Glyphs(StatusText(v)) + spacedComment;
+  const convention_model::Outcome outcome = convention_model::ExpectedOutcome(
+      *run.program, ReportFormOf(run), ending.verdict, Glyphs(ending.comment));
   Expected expected;
-  if (IsTestlibFamily(run.report)) {
-    static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
-    static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
-                                           "fail"};
-    const bool ejudge = run.report == ReportKind::ejudge || run.report == ReportKind::ejudgeXml;
-    static const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
-    expected.exitCode = codes[ejudge][index];
-    expected.standardError = words[index] + spacedComment + "\n";
-    if (IsXml(run.report)) {
-      expected.created["res"] = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
-                                outcomes[index] + "\">" + XmlEscaped(comment) + "</result>\n";
-    } else if (run.resultFile) {
-      expected.created["res"] = comment;
-    }
-  } else if (run.report == ReportKind::kattis) {
-    expected.exitCode = v == 0 ? 42 : v == 5 ? 1 : 43;
-    expected.created["fb/judgemessage.txt"] = statusLine + "\n";
-    if (v == 5) expected.standardError = statusLine + "\n";
-  } else {
-    expected.exitCode = v == 5 ? 1 : 0;
-    expected.standardOutput = v == 0 ? "1.0\n" : v == 5 ? "" : "0.0\n";
-    expected.standardError = v == 0   ? "translate:success\n"
-                             : v == 5 ? statusLine + "\n"
-                                      : "translate:wrong\n" + statusLine + "\n";
-  }
+  expected.exitCode = outcome.exitCode;
+  expected.standardOutput = outcome.standardOutput;
+  expected.standardError = outcome.standardError;
+  if (outcome.file) expected.created[FileNameOf(run)] = *outcome.file;
   return expected;
 }
 
@@ -364,16 +342,11 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
   RequireEqual(ConsoleEvents{RestoreEvent()}, seen.console, "nothing on the console");
   RequireEqual(0, seen.beeps, "no beep");
   const int v = seen.exitCode;
-  const bool ejudge = run.report == ReportKind::ejudge || run.report == ReportKind::ejudgeXml;
-  const int failure = IsTestlibFamily(run.report) ? (ejudge ? 6 : 3) : 1;
-  if (IsTestlibFamily(run.report)) {
-    Require(ejudge ? (v == 0 || v == 5 || v == 4 || v == 6) : (v >= 0 && v <= 3),
-            "exit code allowed");
-  } else if (run.report == ReportKind::kattis) {
-    Require(v == 42 || v == 43 || v == 1, "exit code allowed");
-  } else {
-    Require(v == 0 || v == 1, "exit code allowed");
-  }
+  const int failure = convention_model::ExitCode(*run.program, 5);
+  bool allowed = false;
+  for (const int verdict : convention_model::settledVerdicts)
+    allowed = allowed || v == convention_model::ExitCode(*run.program, verdict);
+  Require(allowed, "exit code allowed");
   if (v == failure) {
     RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
   } else {
@@ -393,33 +366,42 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
   for (const auto& [name, bytes] : seen.created)
     RequireNoControlBytes(bytes, "no control byte in a file");
 
-  if (IsTestlibFamily(run.report)) {
+  if (IsTestlibFamily(run)) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.standardError.ends_with("\n") &&
                 seen.standardError.find('\n') + 1 == seen.standardError.size(),
             "one line on standard error");
-    const bool named = run.resultFile || IsXml(run.report);
+    const bool named = run.resultFile || run.xml;
     Require(seen.created.size() == (named ? 1u : 0u) && (!named || seen.created.count("res") == 1),
             "the report file alone, when named");
     if (named) {
       const std::string& file = seen.created.at("res");
-      if (IsXml(run.report)) {
+      if (run.xml) {
         RequireXmlShape(file);
       } else {
         Require(file.find('\n') == std::string::npos, "the report file has no line end");
       }
     }
-  } else if (run.report == ReportKind::kattis) {
+  } else if (run.program == Program::kattis) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,
             "the judgement message alone");
     const std::string& message = seen.created.at("fb/judgemessage.txt");
     Require(message.ends_with("\n") && message.find('\n') + 1 == message.size(),
             "the judgement message is one line");
-    RequireEqual(v == failure ? message : "", seen.standardError,
-                 "standard error only for a failure, with the message");
+    RequireEqual("", seen.standardError,
+                 "standard error empty: the judgement message holds the text");
   } else {
     Require(seen.created.empty(), "no file");
+    for (const std::string* stream : {&seen.standardOutput, &seen.standardError}) {
+      for (std::size_t start = 0; start < stream->size();) {
+        const std::size_t end = stream->find('\n', start);
+        Require(end != std::string::npos, "every line ended");
+        const std::string line = stream->substr(start, end - start);
+        RequireEqual(convention_model::CmsLine(line), line, "no character that CMS refuses");
+        start = end + 1;
+      }
+    }
     Require(seen.standardOutput == (v == failure ? "" : seen.standardOutput) &&
                 (seen.standardOutput == "1.0\n" || seen.standardOutput == "0.0\n" ||
                  (v == failure && seen.standardOutput.empty())),
@@ -566,16 +548,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz_layout::ReadWholeRun(std::string_view(reinterpret_cast<const char*>(data), size));
 
   Run run;
-  run.report = c.report;
+  run.program = c.program;
+  run.xml = c.xml;
   if (!c.inputMissing) run.input = c.input;
   run.output = c.output;
   // Standard input is never missing: no output is an empty one.
-  if (run.report == ReportKind::kattis) run.output = c.output.value_or("");
+  if (run.program == Program::kattis) run.output = c.output.value_or("");
   if (!c.answerMissing) run.answer = c.answerIsOutput ? run.output.value_or("") : "";
   run.resultFile = c.resultFile;
   run.chunk = c.chunk;
 
-  const bool classic = run.report == ReportKind::classic;
+  const bool classic = !run.program;
   CheckExplanation(run);
   const Seen clean = Perform(run);
   if (classic) {

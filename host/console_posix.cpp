@@ -3,9 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/console.h"
+#include "host/files.h"
 #include "host/glyphs.h"
 #include "host/terminal_posix.h"
 
@@ -23,16 +22,7 @@ const TerminalTarget& Terminal() {
   return target;
 }
 
-void WriteTerminal(const char* bytes, unsigned long count) {
-  const int fd = Terminal().fd;
-  while (count > 0) {
-    const ssize_t n = write(fd, bytes, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    count -= static_cast<unsigned long>(n);
-  }
-}
+void WriteTerminal(const char* bytes, std::size_t count) { WriteAll(Terminal().fd, bytes, count); }
 
 void ConsoleSetColour(std::uint8_t attribute) {
   if (!Terminal().terminal) return;
@@ -47,16 +37,7 @@ void ConsoleSetColour(std::uint8_t attribute) {
 }
 
 void ConsoleWrite(const char* bytes, std::size_t count) {
-  char utf8[3 * 256];
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (length + 3 > sizeof utf8) {
-      WriteTerminal(utf8, length);
-      length = 0;
-    }
-    length += GlyphUtf8(static_cast<unsigned char>(bytes[i]), utf8 + length);
-  }
-  WriteTerminal(utf8, length);
+  GlyphsToUtf8(bytes, count, WriteTerminal);
 }
 
 void ConsoleRestore() {

@@ -4,6 +4,7 @@
 #include "host/console_win32.h"
 
 #include "host/console.h"
+#include "host/files.h"
 #include "host/glyphs.h"
 
 namespace host {
@@ -11,19 +12,14 @@ namespace {
 
 bool colourWasSet = false;
 
-// Standard error may be a pipe or a file: every byte is handed on until a
-// write fails, which is dropped.
-void WriteStandardError(const char* bytes, std::size_t count) {
-  const HANDLE out = ConsoleOutput().handle;
-  while (count > 0) {
-    DWORD written = 0;
-    const DWORD chunk = count > 65536 ? 65536 : static_cast<DWORD>(count);
-    if (!WriteFile(out, bytes, chunk, &written, nullptr) || written == 0) return;
-    bytes += written;
-    count -= written;
-  }
+// Standard error may be a pipe or a file: it is written as a file is, and a
+// failed write is dropped.
+void WriteErrorStream(const char* utf8, std::size_t length) {
+  WriteAll(reinterpret_cast<FileHandle>(ConsoleOutput().handle), utf8, length);
 }
 
+// The screen takes UTF-16; every character is handed on until a write fails,
+// which is dropped.
 void WriteScreen(const wchar_t* text, DWORD count) {
   const HANDLE screen = ConsoleOutput().handle;
   while (count > 0) {
@@ -78,16 +74,7 @@ void ConsoleWrite(const char* bytes, std::size_t count) {
     WriteScreen(wide, length);
     return;
   }
-  char utf8[3 * 256];
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (length + 3 > sizeof utf8) {
-      WriteStandardError(utf8, length);
-      length = 0;
-    }
-    length += GlyphUtf8(static_cast<unsigned char>(bytes[i]), utf8 + length);
-  }
-  WriteStandardError(utf8, length);
+  GlyphsToUtf8(bytes, count, WriteErrorStream);
 }
 
 void ConsoleRestore() {

@@ -2,8 +2,6 @@
 // console and the speaker. Internal to the Windows host.
 #pragma once
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 namespace host {

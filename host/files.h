@@ -32,7 +32,10 @@ std::int64_t SizeOfOpenFile(FileHandle file);
 // waits: a FIFO that nobody reads fails to open.
 FileHandle CreateForWriting(const char* name);
 
-// Writes all bytes; false when any of them could not be written.
+// Writes all bytes, retrying interrupted and partial writes; false when any
+// of them could not be written. The host's one such loop: the standard
+// streams and the console's target are written through it too, each with a
+// handle of its own kind.
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count);
 
 // Closes a written file; false when the close reports a failure.

@@ -1,7 +1,5 @@
 // host/files_win32.cpp: CreateFileA handles. A directory never opens for
 // reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include "host/files.h"

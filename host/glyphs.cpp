@@ -1,5 +1,10 @@
-// host/glyphs.cpp
+// host/glyphs.cpp: the glyph of every byte, made while compiling from the
+// code page's letters and the PC's graphics for the other bytes.
 #include "host/glyphs.h"
+
+#include <array>
+
+#include "cp866/letters.h"
 
 namespace host {
 namespace {
@@ -20,22 +25,38 @@ constexpr char16_t boxGlyphs[48] = {
     u'\u2568', u'\u2564', u'\u2565', u'\u2559', u'\u2558', u'\u2552', u'\u2553', u'\u256B',
     u'\u256A', u'\u2518', u'\u250C', u'\u2588', u'\u2584', u'\u258C', u'\u2590', u'\u2580'};
 
-// 0xF0 to 0xFF.
-constexpr char16_t highGlyphs[16] = {
-    u'\u0401', u'\u0451', u'\u0404', u'\u0454', u'\u0407', u'\u0457', u'\u040E', u'\u045E',
-    u'\u00B0', u'\u2219', u'\u00B7', u'\u221A', u'\u2116', u'\u00A4', u'\u25A0', u'\u00A0'};
+// 0xF2 to 0xFF; Ё and ё at 0xF0 and 0xF1 are letters.
+constexpr char16_t highGlyphs[14] = {u'\u0404', u'\u0454', u'\u0407', u'\u0457', u'\u040E',
+                                     u'\u045E', u'\u00B0', u'\u2219', u'\u00B7', u'\u221A',
+                                     u'\u2116', u'\u00A4', u'\u25A0', u'\u00A0'};
+
+// The letters (0x80 to 0xAF, 0xE0 to 0xF1) come from the code page's table; a
+// byte that neither it nor the tables above cover does not compile.
+constexpr std::array<char16_t, 256> glyphs = [] {
+  std::array<char16_t, 256> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(i);
+    const char16_t letter = cp866::LetterOf(byte);
+    if (letter != 0) {
+      table[i] = letter;
+    } else if (byte < 0x20) {
+      table[i] = lowGlyphs[byte];
+    } else if (byte < 0x7F) {
+      table[i] = byte;
+    } else if (byte == 0x7F) {
+      table[i] = u'\u2302';
+    } else if (byte >= 0xB0 && byte < 0xE0) {
+      table[i] = boxGlyphs[byte - 0xB0];
+    } else {
+      table[i] = highGlyphs[byte - 0xF2];
+    }
+  }
+  return table;
+}();
 
 }  // namespace
 
-char16_t GlyphOf(unsigned char byte) {
-  if (byte < 0x20) return lowGlyphs[byte];
-  if (byte < 0x7F) return byte;
-  if (byte == 0x7F) return u'\u2302';
-  if (byte < 0xB0) return static_cast<char16_t>(u'\u0410' + (byte - 0x80));
-  if (byte < 0xE0) return boxGlyphs[byte - 0xB0];
-  if (byte < 0xF0) return static_cast<char16_t>(u'\u0440' + (byte - 0xE0));
-  return highGlyphs[byte - 0xF0];
-}
+char16_t GlyphOf(unsigned char byte) { return glyphs[byte]; }
 
 std::size_t GlyphUtf8(unsigned char byte, char* out) {
   const char16_t c = GlyphOf(byte);
@@ -52,6 +73,19 @@ std::size_t GlyphUtf8(unsigned char byte, char* out) {
   out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
   out[2] = static_cast<char>(0x80 | (c & 0x3F));
   return 3;
+}
+
+void GlyphsToUtf8(const char* bytes, std::size_t count, Utf8Sink sink) {
+  char utf8[3 * 256];
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (length + 3 > sizeof utf8) {
+      sink(utf8, length);
+      length = 0;
+    }
+    length += GlyphUtf8(static_cast<unsigned char>(bytes[i]), utf8 + length);
+  }
+  if (length > 0) sink(utf8, length);
 }
 
 }  // namespace host

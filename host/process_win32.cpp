@@ -1,8 +1,6 @@
 // host/process_win32.cpp: the command line as GetCommandLineA gives it, less
 // the program's name; the program's path from GetModuleFileNameA; the end
 // through ExitProcess.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include "host/console.h"

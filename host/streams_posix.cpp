@@ -4,32 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/streams.h"
 
 namespace host {
-namespace {
-
-bool WriteAllTo(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t n = write(fd, bytes, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 bool WriteStandardOutput(const char* bytes, std::size_t count) {
-  return WriteAllTo(STDOUT_FILENO, bytes, count);
+  return WriteAll(STDOUT_FILENO, bytes, count);
 }
 
 bool WriteStandardError(const char* bytes, std::size_t count) {
-  return WriteAllTo(STDERR_FILENO, bytes, count);
+  return WriteAll(STDERR_FILENO, bytes, count);
 }
 
 FileHandle StandardInput() {

@@ -1,7 +1,5 @@
 // host/streams_win32.cpp: the handles GetStdHandle gives. A process started
 // without one of them gets a null handle: writes to it fail, and so do reads.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include "host/streams.h"
@@ -9,30 +7,20 @@
 namespace host {
 namespace {
 
-// WriteFile counts in DWORD; larger requests go in pieces.
-constexpr std::size_t largestTransfer = 1u << 30;
-
-bool WriteAllTo(DWORD stream, const char* bytes, std::size_t count) {
+bool WriteStream(DWORD stream, const char* bytes, std::size_t count) {
   const HANDLE handle = GetStdHandle(stream);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return count == 0;
-  while (count > 0) {
-    const DWORD piece = static_cast<DWORD>(count > largestTransfer ? largestTransfer : count);
-    DWORD written = 0;
-    if (!WriteFile(handle, bytes, piece, &written, nullptr) || written == 0) return false;
-    bytes += written;
-    count -= written;
-  }
-  return true;
+  return WriteAll(reinterpret_cast<FileHandle>(handle), bytes, count);
 }
 
 }  // namespace
 
 bool WriteStandardOutput(const char* bytes, std::size_t count) {
-  return WriteAllTo(STD_OUTPUT_HANDLE, bytes, count);
+  return WriteStream(STD_OUTPUT_HANDLE, bytes, count);
 }
 
 bool WriteStandardError(const char* bytes, std::size_t count) {
-  return WriteAllTo(STD_ERROR_HANDLE, bytes, count);
+  return WriteStream(STD_ERROR_HANDLE, bytes, count);
 }
 
 FileHandle StandardInput() {

@@ -2,6 +2,8 @@
 // and the speaker. Internal to the POSIX host.
 #pragma once
 
+#include <cstddef>
+
 namespace host {
 
 struct TerminalTarget {
@@ -13,7 +15,7 @@ struct TerminalTarget {
 // touches the terminal.
 const TerminalTarget& Terminal();
 
-// Writes all bytes, retrying after a signal; failures are dropped.
-void WriteTerminal(const char* bytes, unsigned long count);
+// Writes all bytes as WriteAll does (host/files.h); failures are dropped.
+void WriteTerminal(const char* bytes, std::size_t count);
 
 }  // namespace host

@@ -2,22 +2,25 @@
 # Windows: checker.exe cross-built with MinGW-w64 and linked statically, the
 # end-to-end cases run on it under Wine (failing, not skipping, when they
 # cannot run), then the release bundle made and tried on both programs and
-# with the documents' commands for it.
+# with the documents' commands for it. wine64-preloader: without it Wine
+# fails at random to start a program (tests/e2e/wine_session.h).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 source .ci/packages.sh
-ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64-x86-64 wine
+ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64-x86-64 wine \
+  wine64-preloader
 
 jobs=$(nproc)
 started=$SECONDS
 
-echo "-- cross build of checker.exe, checker-testlib.exe, checker-ejudge.exe, checker-explain.exe"
+echo "-- cross build of the programs with a Windows build"
 cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build-win -j"$jobs"
 exe=$PWD/build-win/bin/checker.exe
-# Only system DLLs may be imported: nothing has to lie beside the programs.
-for program in checker checker-testlib checker-ejudge checker-explain; do
+# Only system DLLs may be imported: nothing has to lie beside the programs,
+# every one that the Windows build makes (its record, programs.txt).
+for program in $(cut -f1 build-win/programs.txt); do
   imports=$(x86_64-w64-mingw32-objdump -p "build-win/bin/$program.exe" |
     sed -n 's/^\s*DLL Name: //p' | sort -u)
   echo "$program.exe imports: $(echo $imports)"
@@ -36,56 +39,54 @@ CHECKER_WINE_REQUIRED=1 ctest --test-dir build-wintest -R '^wine_e2e_tests$' --n
   --output-on-failure
 
 echo "-- release bundle"
-cmake --build build-wintest -j"$jobs" --target bundle
+cmake --build build-wintest -j"$jobs" --target bundle e2e_tests run_transcripts
 archive=build-wintest/release/checker-release.zip
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
-for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker-explain \
-  checker.exe checker-testlib.exe checker-ejudge.exe checker-explain.exe README.md user-guide.md \
-  seeing-why.svg examples/accepted-no/input.txt; do
+# Every Linux program and every Windows one of the record, and the
+# single-file source of each program that has one.
+programs=$(awk -F'	' '{ print $1 } $3 == "windows" { print $1 ".exe" } $4 == "single" { print $1 ".cpp" }' \
+  build-wintest/programs.txt)
+for file in $programs checker_dmoj.py README.md user-guide.md seeing-why.svg \
+  examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
   echo "the bundle's checker is not statically linked" >&2
   exit 1
 fi
-# Both programs of the bundle judge an example as documented; without a
-# terminal or a console the text arrives on standard error. Wine's server
-# makes the directory of its socket under TMPDIR and leaves it there: it is
-# made in the unpacked bundle's directory, which is removed at the end.
-export WINEPREFIX=$PWD/build-wintest/wineprefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" TMPDIR=$unpacked/tmp
-mkdir "$TMPDIR"
-unset DISPLAY WAYLAND_DISPLAY
-for example in accepted-no wrong-count; do
-  dir=$bundle/examples/$example
-  code=$(<"$dir/expected-exit-code.txt")
-  for run in "$bundle/checker" "wine $bundle/checker.exe"; do
-    # Standard error into a file: a Wine service started by the run may keep
-    # it open after the run has ended.
-    status=0
-    (cd "$dir" && setsid -w $run input.txt output.txt answer.txt </dev/null 2>"$unpacked/shown") ||
-      status=$?
-    if [[ $status != "$code" ]] || ! cmp -s "$unpacked/shown" "$dir/expected-console.txt"; then
-      echo "$run on $example: exit code $status, shown:" >&2
-      cat "$unpacked/shown" >&2
-      exit 1
-    fi
-    echo "$example: ${run##*/} exit code $status, as documented"
-  done
-done
+# Both programs of the bundle judge every example as documented, in both
+# modes: the end-to-end tests' examples case run on the bundle's programs
+# and examples (tests/e2e/process_runner.h), checker.exe in the Wine tests'
+# set-up (tests/e2e/wine_session.h).
+echo "-- the bundle's programs on its examples"
+CHECKER_E2E_PROGRAM=$bundle/checker CHECKER_E2E_EXAMPLES=$bundle/examples \
+  build-wintest/tests/e2e_tests --gtest_filter='Examples.*' --gtest_brief=1
+CHECKER_WINE_REQUIRED=1 CHECKER_E2E_WINDOWS_PROGRAM=$bundle/checker.exe \
+  CHECKER_E2E_EXAMPLES=$bundle/examples \
+  build-wintest/tests/wine_e2e_tests --gtest_filter='WineExamples.*' --gtest_brief=1
 # checker-explain and checker-explain.exe explain alike and draw the guide's
-# picture.
+# picture. Wine as the Wine tests set it up (tests/e2e/wine_session.h), in
+# their prefix; its server's socket directory under the unpacked bundle's,
+# which is removed at the end.
+echo "-- the bundle's checker-explain and checker-explain.exe"
+mkdir "$unpacked/tmp"
+wineRun=(env WINEPREFIX="$PWD/build-wintest/wineprefix" TMPDIR="$unpacked/tmp" WINEDEBUG=-all
+  "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d" -u DISPLAY -u WAYLAND_DISPLAY)
 dir=$bundle/examples/wrong-both-sides
-runs=("$bundle/checker-explain" "wine $bundle/checker-explain.exe")
 for i in 0 1; do
+  if ((i == 0)); then
+    run=("$bundle/checker-explain")
+  else
+    run=("${wineRun[@]}" wine "$bundle/checker-explain.exe")
+  fi
   status=0
-  (cd "$dir" && setsid -w ${runs[$i]} input.txt output.txt answer.txt --lang en \
+  (cd "$dir" && setsid -w "${run[@]}" input.txt output.txt answer.txt --lang en \
     --svg ../../drawn.svg </dev/null >"$unpacked/explained$i" 2>"$unpacked/shown") || status=$?
   if [[ $status != 1 ]] || ! cmp -s "$bundle/drawn.svg" "$bundle/seeing-why.svg"; then
-    echo "${runs[$i]} on wrong-both-sides: exit code $status, or another picture" >&2
+    echo "${run[-1]##*/} on wrong-both-sides: exit code $status, or another picture" >&2
     cat "$unpacked/shown" >&2
     exit 1
   fi
@@ -96,13 +97,14 @@ cmp "$unpacked/explained0" "$unpacked/explained1" ||
 echo "wrong-both-sides: checker-explain and checker-explain.exe explain alike, with the guide's picture"
 # The server ends a moment after the last run; the transcripts' runs have a
 # server of their own.
-wineserver -w
+"${wineRun[@]}" wineserver -w
 # The user guide's and the README's commands for the bundle, Linux and
 # Windows, run in the real unpacked bundle on the copies of the documents it
-# holds; the guide must hold both kinds.
+# holds; the guide must hold both kinds. The Windows ones reuse the Wine
+# tests' prefix.
 for place in bundle bundle-windows; do
-  bash tests/docs/run_transcripts.sh --place "$place" --root "$bundle" \
-    --require "$bundle/user-guide.md" "$bundle/README.md"
+  WINEPREFIX=$PWD/build-wintest/wineprefix build-wintest/tests/run_transcripts --place "$place" \
+    --root "$bundle" --require "$bundle/user-guide.md" "$bundle/README.md"
 done
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"

@@ -53,37 +53,25 @@ done
 ((failed == 0)) || exit 1
 
 echo "-- examples under valgrind memcheck"
-# A dynamically linked program: valgrind follows it best.
+# A dynamically linked program: valgrind follows it best. The end-to-end
+# tests' examples case runs it under valgrind (tests/e2e/process_runner.h),
+# every example in console and result-file mode; an error or a definite leak
+# makes the run exit 99, not its own code, and the case fails.
 cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DCHECKER_STATIC=OFF >/dev/null
-cmake --build build-rel -j"$jobs" --target checker
-program=$PWD/build-rel/bin/checker
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-checked=0
-for example in examples/*/; do
-  code=$(<"$example/expected-exit-code.txt")
-  for mode in console result; do
-    args=(input.txt output.txt answer.txt)
-    [[ $mode == result ]] && args+=("$scratch/result.txt")
-    rm -f "$scratch/result.txt"
-    status=0
-    # A new session without a terminal: the console is standard error.
-    (cd "$example" && setsid -w valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
-      --errors-for-leak-kinds=definite --track-origins=yes --log-file="$scratch/valgrind.log" \
-      "$program" "${args[@]}" </dev/null 2>"$scratch/console.txt") || status=$?
-    want=$code
-    [[ $mode == result && $code != 5 ]] && want=0
-    if [[ $status != "$want" ]] || ! grep -q 'ERROR SUMMARY: 0 errors' "$scratch/valgrind.log"; then
-      echo "$example ($mode mode): exit code $status, expected $want"
-      cat "$scratch/valgrind.log"
-      exit 1
-    fi
-    if [[ $mode == console ]] && ! cmp -s "$scratch/console.txt" "$example/expected-console.txt"; then
-      echo "$example: the console differs under valgrind"
-      exit 1
-    fi
-    checked=$((checked + 1))
-  done
-done
-echo "valgrind: $checked runs, 0 errors"
+cmake --build build-rel -j"$jobs" --target checker e2e_tests
+logs=$PWD/build-rel/valgrind-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+status=0
+CHECKER_E2E_RUN_PREFIX="valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+--errors-for-leak-kinds=definite --track-origins=yes --log-file=$logs/%p.log" \
+  build-rel/tests/e2e_tests --gtest_filter='Examples.*' --gtest_brief=1 || status=$?
+runs=$(find "$logs" -name '*.log' | wc -l)
+clean=$(grep -l 'ERROR SUMMARY: 0 errors' "$logs"/*.log | wc -l || true)
+if [[ $status != 0 || $runs == 0 || $clean != "$runs" ]]; then
+  echo "valgrind: $runs runs, $((runs - clean)) with errors (tests exit $status)"
+  grep -L 'ERROR SUMMARY: 0 errors' "$logs"/*.log | xargs -r cat
+  exit 1
+fi
+echo "valgrind: $runs runs, 0 errors"
 echo "reliability stage: $((SECONDS - started)) s"

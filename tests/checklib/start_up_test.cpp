@@ -215,4 +215,56 @@ TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
   EXPECT_EQ(Host().readersClosed, (std::vector<std::string>{"in"}));
 }
 
+// A plan unlike any program's: the answer opened first, the output on
+// standard input, the result file name joined with a suffix.
+ShortString PlanUsage() { return ShortString("usage"); }
+constexpr StartUpPlan otherPlan{.fewest = 2,
+                                .most = 3,
+                                .usage = PlanUsage,
+                                .checkArguments = nullptr,
+                                .fileArgument = {2, 0, 1},
+                                .resultArgument = 3,
+                                .resultSuffix = ".res",
+                                .openingOrder = {roleAnswer, roleInput, roleOutput}};
+
+TEST_F(StartUpTest, RunStartsAsItsPlanSays) {
+  Host().AddFile(FakeHost::standardInput, "NO");
+  Host().commandLine = "ans in dir";
+  StartRun(otherPlan);
+  EXPECT_EQ(resultFileName.View(), "dir.res");
+  // Standard input is taken before any file is opened, then read last.
+  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{FakeHost::standardInput, "ans", "in"}));
+  EXPECT_EQ(inputReader.Current(), '1');
+  EXPECT_EQ(outputReader.Current(), 'N');
+
+  // Without the result file's argument no suffix is joined.
+  ResetRun();
+  Host().AddFile("in", "1");
+  Host().AddFile(FakeHost::standardInput, "NO");
+  Host().commandLine = "ans in";
+  StartRun(otherPlan);
+  EXPECT_TRUE(resultFileName.Empty());
+}
+
+TEST_F(StartUpTest, ThePlansOrderDecidesWhichFaultComesFirst) {
+  // Both the answer and the input are unreadable: the plan opens the answer
+  // first, so its fault is the one reported.
+  Host().AddFile(FakeHost::standardInput, "NO");
+  Host().files["in"].failSizeQuery = true;
+  Host().files["ans"].failSizeQuery = true;
+  Host().commandLine = "ans in";
+  const Outcome outcome = Observe([] { StartRun(otherPlan); });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.comment, "Ошибка открытия файла ans");
+
+  // A name that the suffix would make longer than 255 bytes is refused
+  // before any file is opened.
+  ResetRun();
+  Host().commandLine = "ans in " + std::string(252, 'd');
+  EXPECT_TRUE(Observe([] {
+                StartRun(otherPlan);
+              }).comment.starts_with("Невозможно создать файл с результатом проверки ddd"));
+  EXPECT_TRUE(Host().readersOpened.empty());
+}
+
 }  // namespace

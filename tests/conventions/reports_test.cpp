@@ -2,17 +2,25 @@
 // every judgement Finish can hand over, and of its own output failing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "checklib/report.h"
-#include "conventions/cms_report.h"
-#include "conventions/kattis_report.h"
-#include "conventions/testlib_report.h"
+#include "conventions/cms.h"
+#include "conventions/kattis.h"
+#include "conventions/testlib.h"
 #include "conventions/utf8_text.h"
+#include "tests/support/convention_model.h"
 #include "tests/support/fake_host.h"
 
 namespace {
+
+using convention_model::ExitCode;
+using convention_model::ExpectedOutcome;
+using convention_model::Outcome;
+using convention_model::Program;
+using convention_model::ReportForm;
 
 const std::string extra = "Лишняя информация в выходном файле";
 const std::string badVerdict = "Неверный код результата проверки";
@@ -49,18 +57,9 @@ Judgement JudgementOf(const Case& c) {
   return Judgement{c.verdict, ShortString(Cp866Bytes(c.comment)), c.extraOutput};
 }
 
-const std::string statusTexts[] = {
-    "ok", "WA Неверный ответ", "PE Неверный формат вывода", "", "", "ОШИБКА"};
-
-std::string StatusLine(int settled, const std::string& comment) {
-  return statusTexts[settled] + (comment.empty() ? "" : " " + comment);
-}
-
-// The quotation marks of the comments above, as XML writes them.
-std::string QuotesEscaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) escaped += c == '"' ? std::string("&quot;") : std::string(1, c);
-  return escaped;
+// What the program must make of the case.
+Outcome ExpectedOf(Program program, ReportForm report, const Case& c) {
+  return ExpectedOutcome(program, report, c.settled, c.settledComment);
 }
 
 class ReportTest : public ::testing::Test {
@@ -68,38 +67,37 @@ class ReportTest : public ::testing::Test {
   void SetUp() override { ResetRun(); }
 };
 
+// Each report of the testlib family, given a report file.
 struct TestlibForm {
   const Report* report;
-  int codes[6];  // by settled verdict 0, 1, 2 and 5
-  bool xml;
+  Program program;
+  ReportForm form;
 };
 
 const TestlibForm testlibForms[] = {
-    {&testlibReport, {0, 1, 2, -1, -1, 3}, false},
-    {&testlibXmlReport, {0, 1, 2, -1, -1, 3}, true},
-    {&ejudgeReport, {0, 5, 4, -1, -1, 6}, false},
-    {&ejudgeXmlReport, {0, 5, 4, -1, -1, 6}, true},
+    {&testlibReport, Program::testlib, ReportForm::plain},
+    {&testlibXmlReport, Program::testlib, ReportForm::xml},
+    {&ejudgeReport, Program::ejudge, ReportForm::plain},
+    {&ejudgeXmlReport, Program::ejudge, ReportForm::xml},
 };
 
+std::string NameOf(const TestlibForm& form) {
+  return convention_model::ProgramName(form.program) +
+         (form.form == ReportForm::xml ? " xml" : " plain");
+}
+
 TEST_F(ReportTest, TestlibFamilyEveryJudgement) {
-  const std::string words[] = {"ok", "wrong answer", "wrong output format", "", "", "FAIL"};
-  const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error", "", "", "fail"};
   for (const TestlibForm& form : testlibForms) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(form.codes[1]) + (form.xml ? " xml, " : " plain, ") +
-                   std::to_string(c.verdict) + " " + c.comment);
+      SCOPED_TRACE(NameOf(form) + ", " + std::to_string(c.verdict) + " " + c.comment);
       ResetRun();
+      const Outcome expected = ExpectedOf(form.program, form.form, c);
       const Delivery delivery = form.report->deliver(JudgementOf(c), ShortString("rep"));
-      EXPECT_EQ(delivery.exitCode, form.codes[c.settled]);
+      EXPECT_EQ(delivery.exitCode, expected.exitCode);
       EXPECT_EQ(delivery.failed, c.settled == 5);
-      const std::string& comment = c.settledComment;
-      EXPECT_EQ(Host().standardError,
-                words[c.settled] + (comment.empty() ? "" : " " + comment) + "\n");
-      EXPECT_EQ(Host().standardOutput, "");
-      EXPECT_EQ(Host().created["rep"],
-                form.xml ? "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
-                               outcomes[c.settled] + "\">" + QuotesEscaped(comment) + "</result>\n"
-                         : comment);
+      EXPECT_EQ(Host().standardError, expected.standardError);
+      EXPECT_EQ(Host().standardOutput, expected.standardOutput);
+      EXPECT_EQ(Host().created["rep"], expected.file.value_or(""));
       EXPECT_TRUE(Host().console.empty());
     }
   }
@@ -109,14 +107,16 @@ TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
   for (const TestlibForm& form : testlibForms) {
     for (const int fault : {0, 1, 2}) {
       for (const Case& c : {cases[1], cases[5]}) {
-        SCOPED_TRACE(std::to_string(form.codes[1]) + " fault " + std::to_string(fault));
+        SCOPED_TRACE(NameOf(form) + " fault " + std::to_string(fault));
         ResetRun();
         ResultFaults& faults = Host().resultFaults["rep"];
         (fault == 0 ? faults.failCreate : fault == 1 ? faults.failWrite : faults.failClose) = true;
         const Delivery delivery = form.report->deliver(JudgementOf(c), ShortString("rep"));
-        EXPECT_EQ(delivery.exitCode, form.codes[5]);
+        EXPECT_EQ(delivery.exitCode, ExitCode(form.program, 5));
         EXPECT_TRUE(delivery.failed);
-        EXPECT_EQ(Host().standardError, "FAIL " + noResultFile + "rep\n");
+        EXPECT_EQ(
+            Host().standardError,
+            ExpectedOutcome(form.program, ReportForm::none, 5, noResultFile + "rep").standardError);
       }
     }
   }
@@ -124,16 +124,20 @@ TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
 
 TEST_F(ReportTest, TestlibFamilyWithoutAReportFileWritesNone) {
   const Delivery delivery = testlibXmlReport.deliver(JudgementOf(cases[2]), ShortString());
-  EXPECT_EQ(delivery.exitCode, 1);
+  const Outcome expected = ExpectedOf(Program::testlib, ReportForm::none, cases[2]);
+  EXPECT_EQ(delivery.exitCode, expected.exitCode);
   EXPECT_TRUE(Host().created.empty());
-  EXPECT_EQ(Host().standardError, "wrong answer \"NO\" вместо \"YES\"\n");
+  EXPECT_EQ(Host().standardError, expected.standardError);
 }
 
 TEST_F(ReportTest, StandardErrorThatFailsChangesNoVerdict) {
   Host().failStandardError = true;
-  EXPECT_EQ(ejudgeReport.deliver(JudgementOf(cases[2]), ShortString("rep")).exitCode, 5);
-  EXPECT_EQ(kattisReport.deliver(JudgementOf(cases[5]), ShortString("msg")).exitCode, 1);
-  EXPECT_EQ(cmsReport.deliver(JudgementOf(cases[2]), ShortString()).exitCode, 0);
+  EXPECT_EQ(ejudgeReport.deliver(JudgementOf(cases[2]), ShortString("rep")).exitCode,
+            ExitCode(Program::ejudge, 1));
+  EXPECT_EQ(kattisReport.deliver(JudgementOf(cases[5]), ShortString("msg")).exitCode,
+            ExitCode(Program::kattis, 5));
+  EXPECT_EQ(cmsReport.deliver(JudgementOf(cases[2]), ShortString()).exitCode,
+            ExitCode(Program::cms, 1));
   EXPECT_EQ(Host().standardOutput, "0.0\n");
 }
 
@@ -163,17 +167,24 @@ TEST_F(ReportTest, KattisEveryJudgement) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.verdict) + " " + c.comment);
     ResetRun();
+    const Outcome expected = ExpectedOf(Program::kattis, ReportForm::none, c);
     const Delivery delivery = kattisReport.deliver(JudgementOf(c), ShortString("fb/msg"));
-    EXPECT_EQ(delivery.exitCode, c.settled == 0 ? 42 : c.settled == 5 ? 1 : 43);
+    EXPECT_EQ(delivery.exitCode, expected.exitCode);
     EXPECT_EQ(delivery.failed, c.settled == 5);
-    const std::string message = StatusLine(c.settled, c.settledComment) + "\n";
-    EXPECT_EQ(Host().created["fb/msg"], message);
-    // Nothing else, and standard error only for a failure.
-    EXPECT_EQ(Host().created.size(), 1u);
-    EXPECT_EQ(Host().standardError, c.settled == 5 ? message : "");
-    EXPECT_EQ(Host().standardOutput, "");
+    // The message, and nothing else.
+    EXPECT_EQ(Host().created, (std::map<std::string, std::string>{{"fb/msg", *expected.file}}));
+    EXPECT_EQ(Host().standardError, expected.standardError);
+    EXPECT_EQ(Host().standardOutput, expected.standardOutput);
     EXPECT_TRUE(Host().console.empty());
   }
+}
+
+TEST_F(ReportTest, KattisFailureIsWrittenOnceIntoTheMessage) {
+  // DOMjudge appends standard error to the judgement message.
+  const Delivery delivery = kattisReport.deliver(JudgementOf(cases[5]), ShortString("fb/msg"));
+  EXPECT_TRUE(delivery.failed);
+  EXPECT_EQ(Host().created["fb/msg"], "ОШИБКА Ошибка чтения файла (in)\n");
+  EXPECT_EQ(Host().standardError, "");
 }
 
 TEST_F(ReportTest, KattisMessageThatCannotBeWrittenIsAFailureOnStandardError) {
@@ -183,13 +194,14 @@ TEST_F(ReportTest, KattisMessageThatCannotBeWrittenIsAFailureOnStandardError) {
     (fault == 0 ? faults.failCreate : fault == 1 ? faults.failWrite : faults.failClose) = true;
     const Delivery delivery =
         kattisReport.deliver(JudgementOf(cases[0]), ShortString("fb/judgemessage.txt"));
-    EXPECT_EQ(delivery.exitCode, 1);
+    EXPECT_EQ(delivery.exitCode, ExitCode(Program::kattis, 5));
     EXPECT_TRUE(delivery.failed);
     EXPECT_EQ(Host().standardError, "ОШИБКА " + noResultFile + "fb/judgemessage.txt\n");
   }
   // No name yet: a wrong command line, on standard error alone.
   ResetRun();
-  EXPECT_EQ(kattisReport.deliver(JudgementOf(cases[5]), ShortString()).exitCode, 1);
+  EXPECT_EQ(kattisReport.deliver(JudgementOf(cases[5]), ShortString()).exitCode,
+            ExitCode(Program::kattis, 5));
   EXPECT_TRUE(Host().created.empty());
   EXPECT_EQ(Host().standardError, "ОШИБКА Ошибка чтения файла (in)\n");
 }
@@ -198,15 +210,43 @@ TEST_F(ReportTest, CmsEveryJudgement) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.verdict) + " " + c.comment);
     ResetRun();
+    const Outcome expected = ExpectedOf(Program::cms, ReportForm::none, c);
     const Delivery delivery = cmsReport.deliver(JudgementOf(c), ShortString());
-    EXPECT_EQ(delivery.exitCode, c.settled == 5 ? 1 : 0);
+    EXPECT_EQ(delivery.exitCode, expected.exitCode);
     EXPECT_EQ(delivery.failed, c.settled == 5);
-    const std::string line = StatusLine(c.settled, c.settledComment) + "\n";
-    EXPECT_EQ(Host().standardOutput, c.settled == 0 ? "1.0\n" : c.settled == 5 ? "" : "0.0\n");
-    EXPECT_EQ(Host().standardError, c.settled == 0   ? "translate:success\n"
-                                    : c.settled == 5 ? line
-                                                     : "translate:wrong\n" + line);
+    EXPECT_EQ(Host().standardOutput, expected.standardOutput);
+    EXPECT_EQ(Host().standardError, expected.standardError);
     EXPECT_TRUE(Host().created.empty());
+  }
+}
+
+TEST_F(ReportTest, CmsWritesEachGlyphThatCmsRefusesAsTheReplacementCharacter) {
+  // FF, F8, FA and FD show as U+00A0, U+00B0, U+00B7 and U+00A4; CR and LF
+  // stay line controls, which a line cannot hold. The other glyphs stay.
+  const std::string bytes = "\xFF\xF8\xFA\xFD\r\n\xF0\xF9\xFC\x01\x7F";
+  const std::string replaced = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDЁ∙№☺⌂";
+  ResetRun();
+  cmsReport.deliver(Judgement{verdictPresentationError, ShortString(bytes), false}, ShortString());
+  EXPECT_EQ(Host().standardError,
+            "translate:wrong\nADMIN_MESSAGE: PE Неверный формат вывода " + replaced + "\n");
+  ResetRun();
+  cmsReport.deliver(Judgement{verdictFail, ShortString(bytes), false}, ShortString());
+  EXPECT_EQ(Host().standardError, "ОШИБКА " + replaced + "\n");
+  // The other systems show the glyphs themselves.
+  ResetRun();
+  kattisReport.deliver(Judgement{verdictPresentationError, ShortString(bytes), false},
+                       ShortString("msg"));
+  EXPECT_EQ(Host().created["msg"], "PE Неверный формат вывода \u00A0°·¤\r\nЁ∙№☺⌂\n");
+
+  // Every byte, against the model's decoding of the glyphs.
+  for (const std::size_t from : {std::size_t{0}, std::size_t{128}}) {
+    std::string all;
+    for (std::size_t b = from; b < from + 128; ++b) all += static_cast<char>(b);
+    ResetRun();
+    cmsReport.deliver(Judgement{verdictWrongAnswer, ShortString(all), false}, ShortString());
+    EXPECT_EQ(Host().standardError,
+              "translate:wrong\nADMIN_MESSAGE: " +
+                  convention_model::CmsLine("WA Неверный ответ " + Glyphs(all)) + "\n");
   }
 }
 
@@ -215,9 +255,11 @@ TEST_F(ReportTest, CmsScoreThatCannotBeWrittenIsAFailure) {
     ResetRun();
     Host().failStandardOutput = true;
     const Delivery delivery = cmsReport.deliver(JudgementOf(c), ShortString());
-    EXPECT_EQ(delivery.exitCode, 1);
+    EXPECT_EQ(delivery.exitCode, ExitCode(Program::cms, 5));
     EXPECT_TRUE(delivery.failed);
-    EXPECT_EQ(Host().standardError, "ОШИБКА Ошибка записи в стандартный вывод\n");
+    EXPECT_EQ(Host().standardError, ExpectedOutcome(Program::cms, ReportForm::none, 5,
+                                                    "Ошибка записи в стандартный вывод")
+                                        .standardError);
   }
 }
 

@@ -3,10 +3,12 @@
 # this build: the clone ones in a copy laid out like a clone, the bundle ones
 # in a copy laid out like the release bundle. README.md must hold a clone
 # transcript and the user guide a bundle one.
-#   guide_transcripts_test.sh SOURCE PROGRAM...
+#   guide_transcripts_test.sh RUNNER SOURCE PROGRAM...
+# RUNNER is the transcript runner built from tests/docs/run_transcripts.cpp.
 set -uo pipefail
-source=$(cd "$1" && pwd -P) || exit 2
-shift
+runner=$1
+source=$(cd "$2" && pwd -P) || exit 2
+shift 2
 here=$(dirname "$0")
 source "$here/layouts.sh"
 
@@ -15,8 +17,8 @@ trap 'rm -rf "$places"' EXIT
 MakeLayouts "$places" "$source" "$@" || exit 2
 
 failed=0
-bash "$here/run_transcripts.sh" --place clone --root "$places/clone" \
+"$runner" --place clone --root "$places/clone" \
   --require "$source/README.md" "$source/docs/user-guide.md" || failed=1
-bash "$here/run_transcripts.sh" --place bundle --root "$places/bundle" \
+"$runner" --place bundle --root "$places/bundle" \
   --require "$source/docs/user-guide.md" "$source/README.md" || failed=1
 exit "$failed"

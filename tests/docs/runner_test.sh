@@ -2,11 +2,13 @@
 # The transcript runner itself: tests/docs/fixture.md passes in each place,
 # and each broken transcript of the table below fails with its report.
 # The Windows place is tried only when wine and checker.exe are there.
-#   runner_test.sh SOURCE CHECKER_EXE WINE_PREFIX PROGRAM...
+#   runner_test.sh RUNNER SOURCE CHECKER_EXE WINE_PREFIX PROGRAM...
+# RUNNER is the transcript runner built from tests/docs/run_transcripts.cpp.
 set -uo pipefail
-source=$(cd "$1" && pwd -P) || exit 2
-checkerExe=$2 winePrefix=$3
-shift 3
+runner=$1
+source=$(cd "$2" && pwd -P) || exit 2
+checkerExe=$3 winePrefix=$4
+shift 4
 here=$(dirname "$0")
 source "$here/layouts.sh"
 
@@ -19,13 +21,13 @@ failures=0
 Expect() {
   local wantStatus=$1 wantText=$2 status=0
   shift 2
-  bash "$here/run_transcripts.sh" "$@" >"$work/report" 2>&1 || status=$?
+  "$runner" "$@" >"$work/report" 2>&1 || status=$?
   if [[ $status != "$wantStatus" ]] || ! grep -qF -- "$wantText" "$work/report"; then
-    echo "FAILED: run_transcripts.sh $* exited $status, wanted $wantStatus and \"$wantText\":"
+    echo "FAILED: run_transcripts $* exited $status, wanted $wantStatus and \"$wantText\":"
     sed 's/^/  | /' "$work/report"
     ((failures++))
   else
-    echo "as wanted: run_transcripts.sh ${*: -1}: exit $status, \"$wantText\""
+    echo "as wanted: run_transcripts ${*: -1}: exit $status, \"$wantText\""
   fi
 }
 

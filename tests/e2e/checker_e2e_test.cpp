@@ -1,4 +1,7 @@
 // The built checker run from the command line in a temporary directory.
+// CHECKER_E2E_PROGRAM, CHECKER_E2E_EXAMPLES and CHECKER_E2E_RUN_PREFIX in the
+// environment name another checker, other examples and a command to run it
+// under (tests/e2e/process_runner.h): the examples under valgrind, say.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +16,8 @@
 
 namespace {
 
-const std::string program = CHECKER_PROGRAM;
+const std::string program =
+    ProgramUnderTest("checker", ProgramPath("CHECKER_E2E_PROGRAM", CHECKER_PROGRAM));
 const std::string usage =
     "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
     " <input file> <output file> <answer file> [<result file>] \r\n";
@@ -22,7 +26,7 @@ RunResult RunChecker(const std::vector<std::string>& args, const std::string& di
                      ConsoleKind console = ConsoleKind::none) {
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  return RunProgram(argv, directory, console);
+  return RunProgram(WithRunPrefix(argv), directory, console);
 }
 
 class CaseRun : public CaseFiles {
@@ -188,7 +192,7 @@ TEST(NoTerminal, StandardErrorCarriesGlyphsWithoutEscapes) {
 namespace {
 
 TEST(Examples, EachGivesItsDocumentedVerdict) {
-  ExpectExamples(EXAMPLES_DIR,
+  ExpectExamples(ExamplesDir(EXAMPLES_DIR),
                  [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 

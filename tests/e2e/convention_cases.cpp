@@ -11,42 +11,27 @@
 
 namespace {
 
+using convention_model::ExpectedOutcome;
+using convention_model::Outcome;
+using convention_model::ReportForm;
+
 const std::string earlier = "earlier\n";
 
-struct TestlibFamily {
-  Program program;
-  int codes[4];  // accepted, wrong answer, presentation error, failure
-};
-
-int Index(int verdict) { return verdict == 5 ? 3 : verdict; }
-
-std::string TestlibLine(const VerdictCase& c) {
-  static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
-  const std::string comment = CommentText(c);
-  return words[Index(c.verdict)] + (comment.empty() ? "" : " " + comment) + "\n";
-}
-
-std::string TestlibXml(const VerdictCase& c) {
-  static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error", "fail"};
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
-         outcomes[Index(c.verdict)] + "\">" + XmlEscaped(CommentText(c)) + "</result>\n";
-}
-
-enum class ReportFile { none, plain, xml };
-
-ConventionRow TestlibRow(const std::string& name, TestlibFamily family, ReportFile report) {
-  return {name, family.program, [=](const VerdictCase& c) {
+ConventionRow TestlibRow(const std::string& name, Program program, ReportForm report) {
+  return {name, program, [=](const VerdictCase& c) {
+            const Outcome outcome = ExpectedOutcome(program, report, c.verdict, CommentText(c));
             ConventionCall call;
             call.args = {"in.txt", "out.txt", "ans.txt"};
-            call.exitCode = family.codes[Index(c.verdict)];
-            call.stdErr = TestlibLine(c);
-            if (report != ReportFile::none) {
+            call.exitCode = outcome.exitCode;
+            call.stdOut = outcome.standardOutput;
+            call.stdErr = outcome.standardError;
+            if (report != ReportForm::none) {
               call.args.push_back("report.txt");
               // Replaced for every verdict, failures included.
               call.before["report.txt"] = earlier;
-              call.after["report.txt"] = report == ReportFile::xml ? TestlibXml(c) : CommentText(c);
+              call.after["report.txt"] = outcome.file.value_or("");
             }
-            if (report == ReportFile::xml) call.args.push_back("-appes");
+            if (report == ReportForm::xml) call.args.push_back("-appes");
             return call;
           }};
 }
@@ -54,59 +39,56 @@ ConventionRow TestlibRow(const std::string& name, TestlibFamily family, ReportFi
 ConventionRow KattisRow(const std::string& name, StandardInput::Kind kind) {
   return {name, Program::kattis, [=](const VerdictCase& c) {
             ConventionCall call;
-            // Judges pass arguments of their own; they change nothing.
-            call.args = {"in.txt", "ans.txt", "feedback"};
-            if (kind == StandardInput::Kind::pipe) call.args.push_back("case_sensitive");
+            // The feedback folder as the judges pass it, ending in a slash,
+            // and without one; judges pass arguments of their own, which
+            // change nothing.
+            call.args = {"in.txt", "ans.txt", "feedback/"};
+            if (kind == StandardInput::Kind::pipe)
+              call.args = {"in.txt", "ans.txt", "feedback", "case_sensitive"};
             call.directories = {"feedback"};
-            call.before["feedback/judgemessage.txt"] = earlier;
+            const std::string message = "feedback/" + convention_model::kattisMessageFile;
+            call.before[message] = earlier;
             // Standard input is never a missing file: where the case has no
             // output, it is closed, and its first read fails.
-            const int verdict = c.output ? c.verdict : 5;
-            const std::string message =
-                (c.output ? StatusLine(c) : "ОШИБКА Ошибка чтения файла") + "\n";
+            const Outcome outcome =
+                c.output
+                    ? ExpectedOutcome(Program::kattis, ReportForm::none, c.verdict, CommentText(c))
+                    : ExpectedOutcome(Program::kattis, ReportForm::none, 5, "Ошибка чтения файла");
             if (c.output) {
               call.input.kind = kind;
               call.input.path = "out.txt";
               call.input.bytes = *c.output;
             }
-            call.exitCode = verdict == 0 ? 42 : verdict == 5 ? 1 : 43;
-            call.after["feedback/judgemessage.txt"] = message;
-            if (verdict == 5) call.stdErr = message;
+            call.exitCode = outcome.exitCode;
+            call.stdOut = outcome.standardOutput;
+            call.stdErr = outcome.standardError;
+            call.after[message] = outcome.file.value_or("");
             return call;
           }};
 }
 
 ConventionRow CmsRow() {
   return {"cms", Program::cms, [](const VerdictCase& c) {
+            const Outcome outcome =
+                ExpectedOutcome(Program::cms, ReportForm::none, c.verdict, CommentText(c));
             ConventionCall call;
             // The contestant's output comes last.
             call.args = {"in.txt", "ans.txt", "out.txt"};
-            if (c.verdict == 5) {
-              call.exitCode = 1;
-              call.stdErr = StatusLine(c) + "\n";
-            } else if (c.verdict == 0) {
-              call.exitCode = 0;
-              call.stdOut = "1.0\n";
-              call.stdErr = "translate:success\n";
-            } else {
-              call.exitCode = 0;
-              call.stdOut = "0.0\n";
-              call.stdErr = "translate:wrong\n" + StatusLine(c) + "\n";
-            }
+            call.exitCode = outcome.exitCode;
+            call.stdOut = outcome.standardOutput;
+            call.stdErr = outcome.standardError;
             return call;
           }};
 }
 
 std::vector<ConventionRow> MakeRows() {
-  const TestlibFamily testlib{Program::testlib, {0, 1, 2, 3}};
-  const TestlibFamily ejudge{Program::ejudge, {0, 5, 4, 6}};
   return {
-      TestlibRow("testlib", testlib, ReportFile::none),
-      TestlibRow("testlib_report", testlib, ReportFile::plain),
-      TestlibRow("testlib_xml", testlib, ReportFile::xml),
-      TestlibRow("ejudge", ejudge, ReportFile::none),
-      TestlibRow("ejudge_report", ejudge, ReportFile::plain),
-      TestlibRow("ejudge_xml", ejudge, ReportFile::xml),
+      TestlibRow("testlib", Program::testlib, ReportForm::none),
+      TestlibRow("testlib_report", Program::testlib, ReportForm::plain),
+      TestlibRow("testlib_xml", Program::testlib, ReportForm::xml),
+      TestlibRow("ejudge", Program::ejudge, ReportForm::none),
+      TestlibRow("ejudge_report", Program::ejudge, ReportForm::plain),
+      TestlibRow("ejudge_xml", Program::ejudge, ReportForm::xml),
       KattisRow("kattis_file", StandardInput::Kind::file),
       KattisRow("kattis_pipe", StandardInput::Kind::pipe),
       CmsRow(),
@@ -122,11 +104,6 @@ const std::vector<ConventionRow>& ConventionRows() {
 
 std::string CommentText(const VerdictCase& c) {
   return Glyphs(Cp866Bytes(c.comment).substr(0, 255));
-}
-
-std::string StatusLine(const VerdictCase& c) {
-  const std::string comment = CommentText(c);
-  return c.status + (comment.empty() ? "" : " " + comment);
 }
 
 std::map<std::string, std::string> FilesUnder(const std::string& directory) {

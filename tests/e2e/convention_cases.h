@@ -14,8 +14,9 @@
 
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
+#include "tests/support/convention_model.h"
 
-enum class Program { testlib, ejudge, kattis, cms };
+using convention_model::Program;
 
 // One run of a program on a case and all it must come to.
 struct ConventionCall {
@@ -43,8 +44,6 @@ const std::vector<ConventionRow>& ConventionRows();
 
 // The comment as every convention writes it: its glyphs in UTF-8, whole.
 std::string CommentText(const VerdictCase& c);
-// The status text, then a space and the comment if it is not empty.
-std::string StatusLine(const VerdictCase& c);
 
 // Runs the program with the arguments in the directory.
 using ProgramRun =

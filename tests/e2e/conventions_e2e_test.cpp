@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
@@ -19,26 +20,17 @@
 
 namespace {
 
-const std::string testlibProgram = CHECKER_TESTLIB_PROGRAM;
-const std::string ejudgeProgram = CHECKER_EJUDGE_PROGRAM;
-const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
-const std::string cmsProgram = CHECKER_CMS_PROGRAM;
+using convention_model::ExitCode;
 
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
-const std::string& PathOf(Program program) {
-  switch (program) {
-    case Program::testlib:
-      return testlibProgram;
-    case Program::ejudge:
-      return ejudgeProgram;
-    case Program::kattis:
-      return kattisProgram;
-    default:
-      return cmsProgram;
-  }
+// build/bin/checker-testlib and the others, as the record names them, or
+// the programs of the folder that CHECKER_E2E_PROGRAM_DIR names.
+std::string PathOf(Program program) {
+  const std::string& name = convention_model::ProgramName(program);
+  return ProgramUnderTest(name, std::string(checkerProgramDir) + "/" + name);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,
@@ -146,7 +138,7 @@ TEST(TestlibReportFile, CannotBeWritten) {
         std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name};
         if (xml) args.push_back("-appes");
         const RunResult result = scene.Run(program, args);
-        EXPECT_EQ(result.exitCode, program == Program::testlib ? 3 : 6);
+        EXPECT_EQ(result.exitCode, ExitCode(program, 5));
         EXPECT_EQ(result.stdErr, "FAIL " + noResultFile + name + "\n");
         EXPECT_EQ(result.stdOut, "");
         EXPECT_FALSE(std::filesystem::exists(scene.dir.File("missing-dir")));
@@ -177,14 +169,23 @@ TEST(TestlibReportFile, MarkupInTheCommentIsEscapedInXmlOnly) {
 }
 
 TEST(KattisFeedback, DirectoryThatCannotBeWrittenIsAFailure) {
-  for (const std::string dir : {"missing", "in.txt", "/proc"}) {
+  struct Case {
+    std::string dir;
+    std::string message;
+  };
+  const Case cases[] = {{"missing", "missing/judgemessage.txt"},
+                        {"missing/", "missing/judgemessage.txt"},
+                        {"in.txt", "in.txt/judgemessage.txt"},
+                        {"/proc/", "/proc/judgemessage.txt"}};
+  for (const auto& [dir, message] : cases) {
     SCOPED_TRACE(dir);
     const Scene scene;
     const auto files = FilesUnder(scene.dir.Path());
     const RunResult result =
         scene.Run(Program::kattis, {"in.txt", "ans.txt", dir}, scene.OutputFile());
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + dir + "/judgemessage.txt\n");
+    // The text once, on standard error, since no message holds it.
+    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + message + "\n");
     EXPECT_EQ(result.stdOut, "");
     EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
   }
@@ -203,6 +204,17 @@ TEST(KattisFeedback, DirectoryNameThatWouldBeCutIsRefused) {
   EXPECT_EQ(result.stdErr,
             Glyphs(Cp866Bytes("ОШИБКА " + noResultFile + dir).substr(0, 255 + 7)) + "\n");
   EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+
+  // The limit is on the joined name: a folder of 238 bytes and the slash
+  // judges end it with is taken.
+  const std::string longest(238, 'd');
+  std::filesystem::create_directory(scene.dir.File(longest));
+  const RunResult taken =
+      scene.Run(Program::kattis, {"in.txt", "ans.txt", longest + "/"}, scene.OutputFile());
+  EXPECT_EQ(taken.exitCode, 42);
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read(longest + "/judgemessage.txt", message));
+  EXPECT_EQ(message, "ok\n");
 }
 
 TEST(KattisStandardInput, MissingStreamIsAReadFailureNotAnotherFile) {
@@ -211,10 +223,10 @@ TEST(KattisStandardInput, MissingStreamIsAReadFailureNotAnotherFile) {
   const Scene scene;
   const RunResult result = scene.Run(Program::kattis, {"in.txt", "ans.txt", "feedback"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "ОШИБКА Ошибка чтения файла\n");
+  EXPECT_EQ(result.stdErr, "");
   std::string message;
   ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
-  EXPECT_EQ(message, result.stdErr);
+  EXPECT_EQ(message, "ОШИБКА Ошибка чтения файла\n");
 }
 
 TEST(KattisStandardInput, ExtraArgumentsOfTheJudgeAreIgnored) {
@@ -295,19 +307,18 @@ TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
     const RunResult kattis =
         RunConvention(Program::kattis, {"input.txt", "answer.txt", feedback.Path()}, dir,
                       {StandardInput::Kind::file, dir + "/output.txt", ""});
-    EXPECT_EQ(kattis.exitCode, verdict == 0 ? 42 : verdict == 5 ? 1 : 43);
+    EXPECT_EQ(kattis.exitCode, ExitCode(Program::kattis, verdict));
     std::string message;
     ASSERT_TRUE(feedback.Read("judgemessage.txt", message));
     EXPECT_EQ(message, statusLine + "\n");
     const RunResult cms =
         RunConvention(Program::cms, {"input.txt", "answer.txt", "output.txt"}, dir);
-    EXPECT_EQ(cms.exitCode, verdict == 5 ? 1 : 0);
+    EXPECT_EQ(cms.exitCode, ExitCode(Program::cms, verdict));
     EXPECT_TRUE(cms.stdErr.ends_with(statusLine + "\n") || verdict == 0);
     for (const Program program : {Program::testlib, Program::ejudge}) {
       const RunResult testlib =
           RunConvention(program, {"input.txt", "output.txt", "answer.txt"}, dir);
-      const int codes[2][4] = {{0, 1, 2, 3}, {0, 5, 4, 6}};
-      EXPECT_EQ(testlib.exitCode, codes[program == Program::ejudge][verdict == 5 ? 3 : verdict]);
+      EXPECT_EQ(testlib.exitCode, ExitCode(program, verdict));
     }
   }
 }

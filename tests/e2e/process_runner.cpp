@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -64,8 +65,26 @@ void PipeIntoStandardInput(const std::string& bytes) {
 
 }  // namespace
 
+std::string ProgramUnderTest(const std::string& name, const std::string& built) {
+  const char* folder = std::getenv("CHECKER_E2E_PROGRAM_DIR");
+  if (folder == nullptr || *folder == '\0') return built;
+  return (std::filesystem::path(folder) / name).string();
+}
+
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
                      ConsoleKind console, const RunAs& user, const StandardInput& input) {
+  RunOptions options;
+  options.console = console;
+  options.user = user;
+  options.input = input;
+  return RunProgram(argv, directory, options);
+}
+
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
+                     const RunOptions& options) {
+  const ConsoleKind console = options.console;
+  const RunAs& user = options.user;
+  const StandardInput& input = options.input;
   int outPipe[2], errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
   int master = -1, slave = -1;
@@ -82,7 +101,8 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(runDeadlineSeconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.deadlineSeconds);
   const auto millisecondsLeft = [&deadline] {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -95,7 +115,7 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
     if (setsid() < 0) ChildFails("setsid");
     if (chdir(directory.c_str()) != 0) ChildFails("chdir");
     dup2(outPipe[1], STDOUT_FILENO);
-    dup2(errPipe[1], STDERR_FILENO);
+    dup2(options.errorIntoOutput ? outPipe[1] : errPipe[1], STDERR_FILENO);
     if (console == ConsoleKind::pseudoTerminal) {
       if (ioctl(slave, TIOCSCTTY, 0) != 0) ChildFails("TIOCSCTTY");
       dup2(slave, STDIN_FILENO);
@@ -116,7 +136,7 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
       ChildFails("setgid");
     }
     if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) ChildFails("setuid");
-    execv(args[0], args.data());
+    execvp(args[0], args.data());
     ChildFails("exec");
   }
 
@@ -170,6 +190,23 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.peakMemoryKiB = usage.ru_maxrss;
   return result;
+}
+
+std::string ProgramPath(const char* variable, const std::string& builtIn) {
+  const char* given = std::getenv(variable);
+  return given != nullptr && *given != '\0' ? given : builtIn;
+}
+
+std::string ExamplesDir(const std::string& builtIn) {
+  return ProgramPath("CHECKER_E2E_EXAMPLES", builtIn);
+}
+
+std::vector<std::string> WithRunPrefix(const std::vector<std::string>& argv) {
+  std::vector<std::string> words;
+  std::istringstream prefix(ProgramPath("CHECKER_E2E_RUN_PREFIX", ""));
+  for (std::string word; prefix >> word;) words.push_back(word);
+  words.insert(words.end(), argv.begin(), argv.end());
+  return words;
 }
 
 TempDir::TempDir() {

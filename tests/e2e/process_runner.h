@@ -46,10 +46,40 @@ struct StandardInput {
   std::string bytes;
 };
 
+// The program that end-to-end tests run under `name` (checker,
+// checker-testlib.exe, ...): the built one at `built`, or, when the
+// environment names a folder in CHECKER_E2E_PROGRAM_DIR, the one of that name
+// there. The single-file sources' builds are tested that way.
+std::string ProgramUnderTest(const std::string& name, const std::string& built);
+
+struct RunOptions {
+  ConsoleKind console = ConsoleKind::none;
+  RunAs user;
+  StandardInput input;
+  int deadlineSeconds = runDeadlineSeconds;
+  // Standard error into the same pipe as standard output, so that stdOut
+  // holds both in the order they were written and stdErr stays empty.
+  bool errorIntoOutput = false;
+};
+
 // Runs argv[0] with the arguments in the directory. A run that has not ended
 // by the deadline is killed with its process group and marked timedOut.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
+                     const RunOptions& options);
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
                      ConsoleKind console, const RunAs& user = {}, const StandardInput& input = {});
+
+// What the end-to-end tests run may be set from outside, so that one test
+// command checks another build or runs under a tool:
+//   ProgramPath(variable, builtIn)  the path in the environment variable if
+//                                   set and not empty, else builtIn
+//   ExamplesDir(builtIn)            likewise from CHECKER_E2E_EXAMPLES
+//   WithRunPrefix(argv)             argv after the words of
+//                                   CHECKER_E2E_RUN_PREFIX (split at blanks),
+//                                   for example a valgrind command
+std::string ProgramPath(const char* variable, const std::string& builtIn);
+std::string ExamplesDir(const std::string& builtIn);
+std::vector<std::string> WithRunPrefix(const std::vector<std::string>& argv);
 
 // A fresh temporary directory, removed with everything in it when destroyed.
 class TempDir {

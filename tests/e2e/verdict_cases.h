@@ -55,7 +55,10 @@ void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run);
 
 // Runs every example of the folder (input.txt, output.txt, answer.txt in a
 // folder of its own) and checks that the console shows its
-// expected-console.txt and that the exit code is the one of that status.
+// expected-console.txt and that the exit code is the one of that status;
+// then with a result file in a temporary directory: exit code 0, the console
+// silent and the file written, or for a failure (5) the same console and no
+// file.
 void ExpectExamples(const std::string& examplesDir, const CheckerRun& run);
 
 // Calls whose names hold the byte, at each place of three names and of four:

@@ -2,23 +2,22 @@
 // without a console, on the same cases as the POSIX program.
 //
 // The paths of wine, wineserver, checker.exe and the Wine prefix are fixed
-// when the build is configured. When wine or checker.exe is missing the tests
-// are skipped, unless CHECKER_WINE_REQUIRED is set in the environment: then
-// that is a failure.
-#include <fcntl.h>
-#include <grp.h>
+// when the build is configured; CHECKER_E2E_WINDOWS_PROGRAM and
+// CHECKER_E2E_EXAMPLES in the environment name another checker.exe (its
+// companions beside it) and other examples. When wine, its preloader or
+// checker.exe is missing the tests are skipped, unless CHECKER_WINE_REQUIRED
+// is set in the environment: then that is a failure. Wine is set up as
+// tests/e2e/wine_session.h says.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <pwd.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +30,7 @@
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
+#include "tests/e2e/wine_session.h"
 
 namespace {
 
@@ -38,7 +38,10 @@ namespace fs = std::filesystem;
 
 const std::string wine = CHECKER_WINE;
 const std::string wineServer = CHECKER_WINESERVER;
-const std::string program = CHECKER_WINDOWS_PROGRAM;
+// The program may be another build's, for example the release bundle's or
+// one compiled from its single-file source.
+const std::string program = ProgramUnderTest(
+    "checker.exe", ProgramPath("CHECKER_E2E_WINDOWS_PROGRAM", CHECKER_WINDOWS_PROGRAM));
 const std::string prefix = CHECKER_WINE_PREFIX;
 
 std::string UsageText(const std::string& name) {
@@ -54,169 +57,22 @@ std::string WindowsPath(std::string path) {
   return "Z:" + path;
 }
 
-bool IsProgram(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
-
-// Starts a helper of Wine's with every standard stream on /dev/null, so that
-// a server or a service it leaves behind holds none of this process's pipes.
-// With endWithUs it gets SIGINT when this process ends, however that is: a
-// server ends on it with every process it serves.
-pid_t StartQuietly(const std::vector<std::string>& argv, const RunAs& user, bool endWithUs) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const pid_t parent = getpid();
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  setsid();
-  const int null = open("/dev/null", O_RDWR);
-  for (int fd = 0; fd < 3; ++fd) dup2(null, fd);
-  for (int fd = 3; fd < 1024; ++fd) close(fd);
-  if (user.gid >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(user.gid)) != 0)) {
-    _exit(127);
-  }
-  if (user.uid >= 0 && setuid(static_cast<uid_t>(user.uid)) != 0) _exit(127);
-  // After the change of user, which would clear it.
-  if (endWithUs && (prctl(PR_SET_PDEATHSIG, SIGINT) != 0 || getppid() != parent)) _exit(127);
-  execv(args[0], args.data());
-  _exit(127);
-}
-
-int WaitFor(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs a helper of Wine's quietly (see StartQuietly) to its end.
-int RunQuietly(const std::vector<std::string>& argv, const RunAs& user = {}) {
-  const pid_t pid = StartQuietly(argv, user, false);
-  return pid < 0 ? -1 : WaitFor(pid);
-}
-
-// Whether a socket is anywhere under the directory: the server makes its own
-// under TMPDIR once it takes requests.
-bool HoldsSocket(const std::string& directory) {
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->symlink_status(error).type() == fs::file_type::socket) return true;
-  }
-  return false;
-}
-
-// The Wine server of a prefix, for all the runs in it. Started by a run, a
-// server ends a moment after the last run has ended, and the next run starts
-// a new one with Wine's services, which keep its standard streams open for
-// as long as they live: seconds. This server never times out; it stays in
-// the foreground as a child of this process, which ends it, and it ends with
-// this process if that ends first. serverCommand is wineserver with the
-// environment that names the prefix and TMPDIR.
-class PersistentServer {
- public:
-  PersistentServer() = default;
-  ~PersistentServer() { Stop(); }
-  PersistentServer(const PersistentServer&) = delete;
-  PersistentServer& operator=(const PersistentServer&) = delete;
-
-  // Empty when the server takes requests; else what went wrong.
-  std::string Start(const std::vector<std::string>& serverCommand, const std::string& temporary,
-                    const RunAs& who) {
-    command = serverCommand;
-    user = who;
-    std::vector<std::string> argv = command;
-    argv.insert(argv.end(), {"-f", "-p"});
-    pid = StartQuietly(argv, user, true);
-    if (pid < 0) return "wineserver could not be started";
-    // A run must not start before it takes requests, or it starts a server
-    // of its own.
-    for (int wait = 0; wait < runDeadlineSeconds * 100; ++wait) {
-      if (HoldsSocket(temporary)) return "";
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return "wineserver ended at once";
-      }
-      usleep(10000);
-    }
-    return "wineserver took no requests";
-  }
-  // Ends the server with every Wine process in its prefix.
-  void Stop() {
-    if (pid < 0) return;
-    std::vector<std::string> argv = command;
-    argv.push_back("-k");
-    RunQuietly(argv, user);
-    kill(pid, SIGKILL);  // in case -k could not reach it
-    WaitFor(pid);
-    pid = -1;
-  }
-
- private:
-  std::vector<std::string> command;
-  RunAs user;
-  pid_t pid = -1;
-};
-
-// The first run in a new prefix creates it, which takes seconds and speaks on
-// standard error; it is done once here. Then one server serves every run,
-// and a first quiet run starts Wine's own services under it. Each test run
-// then takes milliseconds, and none of them starts a server or a service
-// that would inherit its standard error and hold it open.
-// Wine keeps its server's socket in a directory it makes under TMPDIR and
-// never removes. TMPDIR is one of these tests' own, removed at their end; the
-// temporary directories of the tests are made in it too.
-std::string wineTemporary;
-PersistentServer server;
-
-// Wine's DLLs that these runs do without: the Mono and Gecko installers, and
-// the menu builder, which would make folders for menus and file types in the
-// home directory when the prefix is made.
-const std::string dllOverrides = "mscoree,mshtml=;winemenubuilder.exe=d";
-
-std::string PrepareWine() {
-  std::string pattern = (fs::temp_directory_path() / "checker-wine-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return "no temporary directory for Wine";
-  wineTemporary = pattern;
-  // Others may pass through it to a test's directory (the runs as nobody).
-  chmod(wineTemporary.c_str(), 0755);
-  setenv("TMPDIR", wineTemporary.c_str(), 1);
-  setenv("WINEPREFIX", prefix.c_str(), 1);
-  setenv("WINEDEBUG", "-all", 1);
-  setenv("WINEDLLOVERRIDES", dllOverrides.c_str(), 1);
-  // No windows: nothing here needs them.
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  const fs::path ready = fs::path(prefix) / ".checker-prefix-ready";
-  if (!fs::exists(ready)) {
-    std::error_code ignored;
-    fs::remove_all(prefix, ignored);
-    RunQuietly({wine, "wineboot", "--init"});
-    // The registry is saved when the server ends.
-    RunQuietly({wineServer, "-w"});
-    if (!fs::exists(fs::path(prefix) / "system.reg")) return "wine could not create " + prefix;
-    std::ofstream(ready) << "made by the checker's Wine tests\n";
-  }
-  const std::string failed = server.Start({wineServer}, wineTemporary, {});
-  if (!failed.empty()) return failed;
-  RunQuietly({wine, program});
-  return "";
-}
+// The session serves every run: see WineSession. Its TMPDIR holds the
+// temporary directories of the tests too, and goes at their end with the
+// server's socket directory; the prefix stays in the build.
+WineSession session;
 
 // Empty when the tests can run; else the reason they cannot.
 const std::string& Unavailable() {
   static const std::string reason = []() -> std::string {
-    if (!IsProgram(wine) || !IsProgram(wineServer)) {
-      return "wine and wineserver were not found when the build was configured (Debian package "
-             "wine; configure again); see README, Windows and the release bundle";
-    }
+    const std::string missing = WineMissing({wine, wineServer});
+    if (!missing.empty()) return missing + "; see README, Windows and the release bundle";
     if (!fs::is_regular_file(program)) {
       return "no checker.exe at " + program +
              " (build the target checker_exe, or configure with -DCHECKER_WINDOWS_PROGRAM=<path>); "
              "see README, Windows and the release bundle";
     }
-    return PrepareWine();
+    return session.Start({wine, wineServer}, prefix, {program});
   }();
   return reason;
 }
@@ -230,13 +86,7 @@ class WineEnvironment : public ::testing::Environment {
     }
     GTEST_SKIP() << "wine_e2e_tests skipped: " << Unavailable();
   }
-  void TearDown() override {
-    if (wineTemporary.empty()) return;
-    // The server's directory goes with it; the prefix stays in the build.
-    server.Stop();
-    std::error_code ignored;
-    fs::remove_all(wineTemporary, ignored);
-  }
+  void TearDown() override { session.Stop(); }
 };
 
 const auto* const wineEnvironment = ::testing::AddGlobalTestEnvironment(new WineEnvironment);
@@ -410,13 +260,10 @@ class WineAsNobody {
 
  private:
   std::vector<std::string> Command(const std::vector<std::string>& argv) const {
-    std::vector<std::string> command{"/usr/bin/env",
-                                     "-i",
-                                     "PATH=/usr/bin:/bin",
-                                     "WINEPREFIX=" + home.File("prefix"),
-                                     "TMPDIR=" + home.File("tmp"),
-                                     "WINEDEBUG=-all",
-                                     "WINEDLLOVERRIDES=" + dllOverrides};
+    std::vector<std::string> command{"/usr/bin/env", "-i", "PATH=/usr/bin:/bin"};
+    for (const std::string& variable : WineVariables(home.File("prefix"), home.File("tmp"))) {
+      command.push_back(variable);
+    }
     command.insert(command.end(), argv.begin(), argv.end());
     return command;
   }
@@ -557,13 +404,13 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
   }
 }
 
-TEST(WineExamples, EachGivesItsDocumentedVerdict) { ExpectExamples(EXAMPLES_DIR, RunChecker); }
+TEST(WineExamples, EachGivesItsDocumentedVerdict) {
+  ExpectExamples(ExamplesDir(EXAMPLES_DIR), RunChecker);
+}
 
-// checker-testlib.exe and checker-ejudge.exe, beside checker.exe.
+// The programs with a Windows build, beside checker.exe.
 std::string WindowsProgram(Program p) {
-  return (fs::path(program).parent_path() /
-          (p == Program::testlib ? "checker-testlib.exe" : "checker-ejudge.exe"))
-      .string();
+  return (fs::path(program).parent_path() / (convention_model::ProgramName(p) + ".exe")).string();
 }
 
 RunResult RunConvention(Program p, const std::vector<std::string>& args,
@@ -577,7 +424,7 @@ RunResult RunConvention(Program p, const std::vector<std::string>& args,
 std::vector<ConventionRow> WindowsRows() {
   std::vector<ConventionRow> rows;
   for (const ConventionRow& row : ConventionRows()) {
-    if (row.program == Program::testlib || row.program == Program::ejudge) rows.push_back(row);
+    if (convention_model::HasWindowsBuild(row.program)) rows.push_back(row);
   }
   return rows;
 }
@@ -610,7 +457,7 @@ TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
       CaseRun run(accepted);
       const auto files = FilesUnder(run.dir.Path());
       const RunResult result = RunConvention(p, args, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
       EXPECT_EQ(result.stdErr,
                 "FAIL Тестирующая программа должна вызываться со следующими параметрами: " + name +
                     " <input file> <output file> <answer file> [<report file> [-appes]]\n");
@@ -628,7 +475,7 @@ TEST(WineConventions, ReportFileThatCannotBeWritten) {
       CaseRun run(wrong);
       const RunResult result =
           RunConvention(p, {"in.txt", "out.txt", "ans.txt", name, "-appes"}, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, p == Program::testlib ? 3 : 6);
+      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
       EXPECT_EQ(result.stdErr,
                 "FAIL Невозможно создать файл с результатом проверки " + name + "\n");
       EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));

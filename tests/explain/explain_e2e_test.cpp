@@ -12,14 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
+#include "tests/support/convention_model.h"
 
 namespace {
 
-const std::string explainProgram = CHECKER_EXPLAIN_PROGRAM;
-const std::string kattisProgram = CHECKER_KATTIS_PROGRAM;
+// build/bin/checker-explain and build/bin/checker-kattis, as the record has them.
+const std::string explainProgram = std::string(checkerProgramDir) + "/checker-explain";
+const std::string kattisProgram =
+    std::string(checkerProgramDir) + "/" + convention_model::ProgramName(Program::kattis);
 
 RunResult Explain(const std::vector<std::string>& args, const std::string& directory) {
   std::vector<std::string> argv{explainProgram};
@@ -59,7 +63,8 @@ TEST_P(SharedCaseTest, VerdictIsTheJudgesInBothLanguages) {
     }
     EXPECT_EQ(explained.exitCode, c.verdict == 0 ? 0 : 1);
     if (!english) {
-      EXPECT_EQ(FirstLine(explained.stdOut), StatusLine(c));
+      EXPECT_EQ(FirstLine(explained.stdOut),
+                convention_model::StatusLine(c.verdict, CommentText(c)));
     }
 
     std::vector<std::string> argv{kattisProgram, "in.txt", "ans.txt", "feedback"};

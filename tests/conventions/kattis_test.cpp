@@ -1,7 +1,6 @@
-// The start-ups of the programs for other testing systems on the fake host:
-// which report is in force, what becomes the result file, which files are
-// opened in which role, and what a wrong command line ends as.
-#include "conventions/start_ups.h"
+// The Kattis start-up on the fake host: the language, the feedback
+// directory, standard input, and what a wrong command line ends as.
+#include "conventions/kattis.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +10,6 @@
 #include "checker/answer.h"
 #include "checklib/message.h"
 #include "checklib/run.h"
-#include "conventions/cms_report.h"
-#include "conventions/kattis_report.h"
-#include "conventions/testlib_report.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -21,7 +17,7 @@ namespace {
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 
-class StartUpsTest : public ::testing::Test {
+class KattisStartUpTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void Reset() {
@@ -33,31 +29,7 @@ class StartUpsTest : public ::testing::Test {
   }
 };
 
-TEST_F(StartUpsTest, TestlibReportFileAndItsForm) {
-  struct Case {
-    std::string commandLine;
-    const Report* report;
-    std::string resultFile;
-  };
-  const Case cases[] = {
-      {"in out ans", &testlibReport, ""},
-      {"in out ans rep", &testlibReport, "rep"},
-      {"in out ans rep -appes", &testlibXmlReport, "rep"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    Reset();
-    Host().commandLine = c.commandLine;
-    TestlibStartUp(testlibReport, testlibXmlReport);
-    EXPECT_EQ(&ReportInForce(), c.report);
-    EXPECT_EQ(resultFileName.View(), c.resultFile);
-    EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
-  }
-}
-
-TEST_F(StartUpsTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
-  const std::string testlibList =
-      " <input file> <output file> <answer file> [<report file> [-appes]]";
+TEST_F(KattisStartUpTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
   struct Case {
     void (*startUp)();
     std::string commandLine;
@@ -65,17 +37,9 @@ TEST_F(StartUpsTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
     std::string standardError;
   };
   const Case cases[] = {
-      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out", 3,
-       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
-      {[] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }, "in out ans rep -appes x", 6,
-       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
-      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans rep -APPES", 3,
-       "FAIL " + usageHeader + "CHECK.EXE" + testlibList + "\n"},
       {KattisStartUp, "in ans", 1,
        "ОШИБКА " + usageHeader +
            "CHECK.EXE <input file> <answer file> <feedback dir> [<argument>...] < <output file>\n"},
-      {CmsStartUp, "in ans out res", 1,
-       "ОШИБКА " + usageHeader + "CHECK.EXE <input file> <correct output> <contestant output>\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine);
@@ -89,7 +53,7 @@ TEST_F(StartUpsTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
   }
 }
 
-TEST_F(StartUpsTest, NamesThatWouldBeCutAreRefused) {
+TEST_F(KattisStartUpTest, NamesThatWouldBeCutAreRefused) {
   const std::string name(255, 'n');
   struct Case {
     void (*startUp)();
@@ -97,15 +61,12 @@ TEST_F(StartUpsTest, NamesThatWouldBeCutAreRefused) {
     std::string comment;
   };
   const Case cases[] = {
-      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out " + name + "x",
-       "Ошибка открытия файла " + name},
-      {[] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans " + name + "x",
-       "Невозможно создать файл с результатом проверки " + name},
       {KattisStartUp, "in " + name + "x fb", "Ошибка открытия файла " + name},
+      {KattisStartUp, "in ans " + name + "x",
+       "Невозможно создать файл с результатом проверки " + name},
       // The judgement message's name would pass 255 bytes.
       {KattisStartUp, "in ans " + std::string(239, 'd'),
        "Невозможно создать файл с результатом проверки " + std::string(239, 'd')},
-      {CmsStartUp, "in ans " + name + "x", "Ошибка открытия файла " + name},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine.substr(0, 20));
@@ -118,14 +79,52 @@ TEST_F(StartUpsTest, NamesThatWouldBeCutAreRefused) {
     EXPECT_TRUE(Host().readersOpened.empty());
     EXPECT_TRUE(Host().created.empty());
   }
-  // 238 bytes and the message's name make 255: taken.
+  // 238 bytes and the message's name make 255: taken, also with the slash
+  // that judges put at the end of the folder, which the join leaves out.
+  for (const std::string slash : {"", "/"}) {
+    Reset();
+    Host().commandLine = "in ans " + std::string(238, 'd') + slash;
+    KattisStartUp();
+    EXPECT_EQ(resultFileName.View(), std::string(238, 'd') + "/judgemessage.txt");
+  }
   Reset();
-  Host().commandLine = "in ans " + std::string(238, 'd');
-  KattisStartUp();
-  EXPECT_EQ(resultFileName.Length(), 255u);
+  Host().commandLine = "in ans " + std::string(239, 'd') + "/";
+  EXPECT_EQ(RunToEnd(KattisStartUp), 1);
+  // The comment as far as 255 bytes take it.
+  EXPECT_EQ(Host().standardError,
+            "ОШИБКА " +
+                Glyphs(Cp866Bytes("Невозможно создать файл с результатом проверки " +
+                                  std::string(239, 'd') + "/")
+                           .substr(0, 255)) +
+                "\n");
+  EXPECT_TRUE(Host().readersOpened.empty());
 }
 
-TEST_F(StartUpsTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) {
+TEST_F(KattisStartUpTest, TheFolderAndTheMessageAreJoinedByOneSlash) {
+  struct Case {
+    std::string folder;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"fb", "fb/judgemessage.txt"},
+      // As DOMjudge and problemtools pass it.
+      {"fb/", "fb/judgemessage.txt"},
+      {"fb//", "fb/judgemessage.txt"},
+      {"/tmp/judging/fb/", "/tmp/judging/fb/judgemessage.txt"},
+      {"/", "/judgemessage.txt"},
+      {".", "./judgemessage.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Reset();
+    Host().AddFile(FakeHost::standardInput, "NO\n");
+    Host().commandLine = "in ans " + c.folder;
+    KattisStartUp();
+    EXPECT_EQ(resultFileName.View(), c.message);
+  }
+}
+
+TEST_F(KattisStartUpTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) {
   Host().AddFile(FakeHost::standardInput, "YES\n");
   Host().commandLine = "in ans fb english case_sensitive";
   KattisStartUp();
@@ -136,7 +135,7 @@ TEST_F(StartUpsTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) 
   EXPECT_EQ(outputReader.Size(), 0);
 }
 
-TEST_F(StartUpsTest, KattisSpeaksEnglishWhenAsked) {
+TEST_F(KattisStartUpTest, KattisSpeaksEnglishWhenAsked) {
   for (const bool english : {false, true}) {
     Reset();
     Host().commandLine = english ? "in ans fb case_sensitive english" : "in ans fb case_sensitive";
@@ -180,23 +179,6 @@ TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
     SCOPED_TRACE(c.commandLine);
     EXPECT_EQ(KattisAsksForEnglish(c.commandLine), c.english);
   }
-}
-
-TEST_F(StartUpsTest, CmsTakesTheContestantOutputLast) {
-  Host().commandLine = "in ans out";
-  CmsStartUp();
-  EXPECT_EQ(&ReportInForce(), &cmsReport);
-  EXPECT_TRUE(resultFileName.Empty());
-  // Opened in the roles' order: input, output, answer.
-  EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
-  EXPECT_EQ(outputReader.Current(), 'N');
-
-  Reset();
-  Host().commandLine = "in ans missing";
-  EXPECT_EQ(RunToEnd(CmsStartUp), 0);
-  EXPECT_EQ(Host().standardOutput, "0.0\n");
-  EXPECT_EQ(Host().standardError,
-            "translate:wrong\nPE Неверный формат вывода Отсутствует файл missing\n");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// conventions/checker_testlib.cpp: the checker for testlib-style systems.
+// checker/main_testlib.cpp: the checker for testlib-style systems.
 #include "checker/answer.h"
-#include "conventions/start_ups.h"
-#include "conventions/testlib_report.h"
+#include "conventions/testlib.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {

@@ -1,20 +1,22 @@
-// conventions/testlib_report.cpp
-#include "conventions/testlib_report.h"
+// conventions/testlib.cpp
+#include "conventions/testlib.h"
 
+#include "checklib/run.h"
 #include "checklib/start_up.h"
 #include "conventions/report_parts.h"
+#include "host/process.h"
 #include "host/streams.h"
 
 namespace {
 
 // The word testlib's convention gives each verdict, on standard error and as
 // the XML outcome.
-struct Words {
+struct VerdictWords {
   std::string_view line;
   std::string_view outcome;
 };
 
-Words WordsOf(Verdict settled) {
+VerdictWords WordsOf(Verdict settled) {
   switch (settled) {
     case verdictOk:
       return {"ok", "accepted"};
@@ -40,8 +42,8 @@ std::uint8_t ExitCodeOf(Verdict settled, const ExitCodes& codes) {
   }
 }
 
-Delivery Deliver(const Judgement& judgement, const ShortString& reportFileName,
-                 const ExitCodes& codes, ReportFileForm form) {
+Delivery DeliverTestlib(const Judgement& judgement, const ShortString& reportFileName,
+                        const ExitCodes& codes, ReportFileForm form) {
   Judgement settled = Settled(judgement);
   if (!reportFileName.Empty() &&
       !WriteWholeFile(reportFileName, TestlibReportFile(settled, form).View())) {
@@ -54,7 +56,40 @@ Delivery Deliver(const Judgement& judgement, const ShortString& reportFileName,
   return Delivery{ExitCodeOf(settled.verdict, codes), settled.verdict == verdictFail};
 }
 
+constexpr ShortString testlibArguments =
+    Cp866(" <input file> <output file> <answer file> [<report file> [-appes]]");
+constexpr std::string_view xmlSwitch = "-appes";
+
+ShortString TestlibUsage() { return UsageLine(host::ProgramPath(), testlibArguments); }
+
+// The XML report of the family member being started; set by its start-up.
+const Report* xmlReportInStartUp = nullptr;
+
+// A fifth argument must be the XML switch, and selects the XML report. That
+// is before the names are refused, which it does not change: until the
+// report file's name is recorded, both forms fail alike.
+void CheckTestlibArguments(const CommandLine& line) {
+  if (line.count < 5) return;
+  if (line.Argument(5).View() != xmlSwitch) Finish(verdictFail, TestlibUsage());
+  SelectReport(*xmlReportInStartUp);
+}
+
+constexpr StartUpPlan testlibPlan{.fewest = 3,
+                                  .most = 5,
+                                  .usage = TestlibUsage,
+                                  .checkArguments = CheckTestlibArguments,
+                                  .fileArgument = {1, 2, 3},
+                                  .resultArgument = 4,
+                                  .resultSuffix = {},
+                                  .openingOrder = {roleInput, roleOutput, roleAnswer}};
+
 }  // namespace
+
+void TestlibStartUp(const Report& plainReport, const Report& xmlReport) {
+  SelectReport(plainReport);
+  xmlReportInStartUp = &xmlReport;
+  StartRun(testlibPlan);
+}
 
 Utf8Text TestlibErrorLine(const Judgement& settled) {
   Utf8Text line;
@@ -79,14 +114,14 @@ Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form) {
 }
 
 const Report testlibReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formPlain);
 }};
 const Report testlibXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formXml);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formXml);
 }};
 const Report ejudgeReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formPlain);
 }};
 const Report ejudgeXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formXml);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formXml);
 }};

@@ -1,10 +1,10 @@
-// conventions/checker_cms.cpp: the checker as a CMS checker manager.
+// checker/main_ejudge.cpp: the checker for ejudge.
 #include "checker/answer.h"
-#include "conventions/start_ups.h"
+#include "conventions/testlib.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  CmsStartUp();
+  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
   RunChecker();
 }

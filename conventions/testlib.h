@@ -1,6 +1,12 @@
-// conventions/testlib_report.h: the verdict as testlib-style checkers give it
-// (Polygon, Codeforces, Yandex.Contest, DMOJ and others), and as ejudge takes
-// it: the same texts, other exit codes.
+// conventions/testlib.h: the convention of testlib-style checkers (Polygon,
+// Codeforces, Yandex.Contest, DMOJ and others) and of ejudge, one family
+// that differs only by its exit codes: the start-up, the report and the
+// exit codes.
+//
+// Command line: <input> <output> <answer> [<report file> [-appes]]: the
+// plain report, or with -appes the XML one; any other fifth argument is a
+// wrong command line, which ends the run as a checker failure with a usage
+// line and writes no file.
 //
 // Standard error: one line, ended by LF: "ok", "wrong answer",
 // "wrong output format" or "FAIL", then a space and the comment if it is not
@@ -43,3 +49,9 @@ extern const Report testlibReport;
 extern const Report testlibXmlReport;
 extern const Report ejudgeReport;
 extern const Report ejudgeXmlReport;
+
+// Selects the plain report, takes the command line and opens the readers;
+// called once, first thing after the host has the process's start, and
+// returns only when the judge may run. The reports are a plain and XML pair
+// above: testlib's or ejudge's.
+void TestlibStartUp(const Report& plainReport, const Report& xmlReport);

@@ -1,0 +1,72 @@
+// conventions/kattis.cpp
+#include "conventions/kattis.h"
+
+#include "checklib/message.h"
+#include "checklib/run.h"
+#include "checklib/start_up.h"
+#include "conventions/report_parts.h"
+#include "host/process.h"
+#include "host/streams.h"
+
+namespace {
+
+Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName) {
+  Judgement settled = Settled(judgement);
+  Utf8Text message = KattisMessage(settled);
+  // No name only before start-up has recorded one: a wrong command line.
+  const bool named = !messageFileName.Empty();
+  if (!named || !WriteWholeFile(messageFileName, message.View())) {
+    if (named) {
+      settled = Judgement{verdictFail, NoResultFileText(messageFileName), false};
+      message = KattisMessage(settled);
+    }
+    // Only a failure gets here. DOMjudge appends standard error to the
+    // judgement message, so the text goes there only when the message holds
+    // none; nothing more can be done when this write fails too.
+    host::WriteStandardError(message.View().data(), message.View().size());
+  }
+  const bool failed = settled.verdict == verdictFail;
+  return Delivery{failed                         ? kattisFailure
+                  : settled.verdict == verdictOk ? kattisAccepted
+                                                 : kattisRejected,
+                  failed};
+}
+
+constexpr ShortString kattisArguments =
+    Cp866(" <input file> <answer file> <feedback dir> [<argument>...] < <output file>");
+constexpr std::string_view englishArgument = "english";
+
+ShortString KattisUsage() { return UsageLine(host::ProgramPath(), kattisArguments); }
+
+// The contestant's output on standard input; the judgement message in the
+// feedback directory.
+constexpr StartUpPlan kattisPlan{.fewest = 3,
+                                 .most = static_cast<std::size_t>(-1),
+                                 .usage = KattisUsage,
+                                 .checkArguments = nullptr,
+                                 .fileArgument = {1, 0, 2},
+                                 .resultArgument = 3,
+                                 .resultSuffix = judgeMessageFile,
+                                 .openingOrder = {roleInput, roleOutput, roleAnswer}};
+
+}  // namespace
+
+void KattisStartUp() {
+  SelectReport(kattisReport);
+  // Before anything can form a text, a wrong command line included.
+  if (KattisAsksForEnglish(host::CommandLineText())) UseLanguage(languageEnglish);
+  StartRun(kattisPlan);
+}
+
+bool KattisAsksForEnglish(std::string_view commandLineText) {
+  return HoldsArgument(commandLineText, 4, englishArgument);
+}
+
+Utf8Text KattisMessage(const Judgement& settled) {
+  Utf8Text message;
+  AppendStatusLine(message, settled);
+  message.Append("\n");
+  return message;
+}
+
+const Report kattisReport{Deliver};

@@ -1,0 +1,135 @@
+// tests/support/convention_model.cpp
+#include "tests/support/convention_model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "generated/checker_programs.h"
+#include "tests/support/cp866_text.h"
+
+namespace convention_model {
+
+namespace {
+
+int Index(int verdict) { return verdict == 5 ? 3 : verdict; }
+
+const ProgramEntry& EntryOf(Program program) {
+  for (const ProgramEntry& entry : Programs()) {
+    if (entry.program == program) return entry;
+  }
+  return Programs().front();
+}
+
+bool IsTestlibFamily(Program program) {
+  return program == Program::testlib || program == Program::ejudge;
+}
+
+}  // namespace
+
+const std::vector<ProgramEntry>& Programs() {
+  // Each convention's program as the build registered it: its name and
+  // whether it has a Windows build come from the record, not from here.
+  static const std::vector<ProgramEntry> programs = [] {
+    constexpr std::pair<Program, std::string_view> conventions[] = {
+        {Program::testlib, "testlib"},
+        {Program::ejudge, "ejudge"},
+        {Program::kattis, "kattis"},
+        {Program::cms, "cms"},
+    };
+    std::vector<ProgramEntry> entries;
+    for (const auto& [program, convention] : conventions) {
+      const CheckerProgram* record = CheckerProgramOf(convention);
+      if (record == nullptr) {
+        std::fprintf(stderr, "no program is registered for %.*s\n",
+                     static_cast<int>(convention.size()), convention.data());
+        std::abort();
+      }
+      entries.push_back({program, std::string(record->name), record->windows});
+    }
+    return entries;
+  }();
+  return programs;
+}
+
+const std::string& ProgramName(Program program) { return EntryOf(program).name; }
+
+bool HasWindowsBuild(Program program) { return EntryOf(program).windows; }
+
+const std::string& StatusText(int verdict) {
+  static const std::string texts[] = {"ok", "WA Неверный ответ", "PE Неверный формат вывода",
+                                      "ОШИБКА"};
+  return texts[Index(verdict)];
+}
+
+std::string StatusLine(int verdict, const std::string& comment) {
+  return StatusText(verdict) + (comment.empty() ? "" : " " + comment);
+}
+
+std::string CmsLine(const std::string& utf8) {
+  std::string line;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    const bool refused = c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
+    line += refused ? std::string("\uFFFD") : utf8.substr(i, length);
+    i += length;
+  }
+  return line;
+}
+
+int ExitCode(Program program, int verdict) {
+  // Accepted, wrong answer, presentation error, failure.
+  static const int testlib[] = {0, 1, 2, 3};
+  static const int ejudge[] = {0, 5, 4, 6};
+  static const int kattis[] = {42, 43, 43, 1};
+  static const int cms[] = {0, 0, 0, 1};
+  switch (program) {
+    case Program::testlib:
+      return testlib[Index(verdict)];
+    case Program::ejudge:
+      return ejudge[Index(verdict)];
+    case Program::kattis:
+      return kattis[Index(verdict)];
+    case Program::cms:
+      return cms[Index(verdict)];
+  }
+  return -1;
+}
+
+Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
+                        const std::string& comment) {
+  Outcome outcome;
+  outcome.exitCode = ExitCode(program, verdict);
+  const std::string spaced = comment.empty() ? "" : " " + comment;
+  if (IsTestlibFamily(program)) {
+    static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
+    static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
+                                           "fail"};
+    outcome.standardError = words[Index(verdict)] + spaced + "\n";
+    // Written for every verdict, failures included.
+    if (report == ReportForm::plain) outcome.file = comment;
+    if (report == ReportForm::xml) {
+      outcome.file = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
+                     outcomes[Index(verdict)] + "\">" + XmlEscaped(comment) + "</result>\n";
+    }
+  } else if (program == Program::kattis) {
+    // The text once, in the judgement message, failures included: the
+    // judge appends standard error to it.
+    outcome.file = StatusLine(verdict, comment) + "\n";
+  } else {
+    const std::string line = CmsLine(StatusLine(verdict, comment)) + "\n";
+    outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
+    outcome.standardError = verdict == 0   ? "translate:success\n"
+                            : verdict == 5 ? line
+                                           : "translate:wrong\nADMIN_MESSAGE: " + line;
+  }
+  return outcome;
+}
+
+}  // namespace convention_model

@@ -1,0 +1,67 @@
+// tests/support/convention_model.h: what each program for another testing
+// system must show and leave for a judgement: its exit codes, its words and
+// outcomes, both streams and the one file it writes. The unit tests of the
+// reports, the end-to-end tests of the built programs and the whole-run fuzz
+// target all check against this one model. It needs no test framework.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace convention_model {
+
+enum class Program { testlib, ejudge, kattis, cms };
+
+// The programs as built, each named once here: the name of its binary
+// (without the .exe of the Windows build) and whether it has a Windows build.
+struct ProgramEntry {
+  Program program;
+  std::string name;
+  bool windows;
+};
+const std::vector<ProgramEntry>& Programs();
+const std::string& ProgramName(Program program);
+bool HasWindowsBuild(Program program);
+
+// The report file of testlib and ejudge: not named, the comment alone, or
+// the XML form (a fifth argument asks for it).
+enum class ReportForm { none, plain, xml };
+
+// The verdicts these systems know, as the checker's verdict codes.
+inline constexpr int settledVerdicts[] = {0, 1, 2, 5};
+
+// The checker's status text of a verdict 0, 1, 2 or 5, in UTF-8.
+const std::string& StatusText(int verdict);
+// The status text, then a space and the comment if it is not empty.
+std::string StatusLine(int verdict, const std::string& comment);
+
+// A line as CMS may read it: each character that CMS refuses (U+0000 to
+// U+0008, U+000A to U+001F, U+007F to U+00BF) of the UTF-8 text replaced by
+// U+FFFD.
+std::string CmsLine(const std::string& utf8);
+
+// The exit code of a program for a verdict 0, 1, 2 or 5; for 5 it is the
+// program's failure.
+int ExitCode(Program program, int verdict);
+
+// The file a Kattis-style program writes in its feedback directory.
+inline const std::string kattisMessageFile = "judgemessage.txt";
+
+// Everything a program leaves for a judgement.
+struct Outcome {
+  int exitCode = -1;
+  std::string standardOutput;
+  std::string standardError;
+  // The one file the program writes, if any: the testlib family's report
+  // file when named, Kattis's judgement message.
+  std::optional<std::string> file;
+};
+
+// What the program makes of a verdict 0, 1, 2 or 5 with its comment, given
+// as the UTF-8 glyphs of the comment's bytes, already cut to 255 bytes. The
+// report form counts only for testlib and ejudge.
+Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
+                        const std::string& comment);
+
+}  // namespace convention_model
