@@ -73,8 +73,8 @@ CHECKER_WINE_REQUIRED=1 CHECKER_E2E_WINDOWS_PROGRAM=$bundle/checker.exe \
 # which is removed at the end.
 echo "-- the bundle's checker-explain and checker-explain.exe"
 mkdir "$unpacked/tmp"
-wineRun=(env WINEPREFIX="$PWD/build-wintest/wineprefix" TMPDIR="$unpacked/tmp" WINEDEBUG=-all
-  "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d" -u DISPLAY -u WAYLAND_DISPLAY)
+wineRun=(env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX="$PWD/build-wintest/wineprefix"
+  TMPDIR="$unpacked/tmp" WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d")
 dir=$bundle/examples/wrong-both-sides
 for i in 0 1; do
   if ((i == 0)); then
