@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr Message textNoStandardOutput{Cp866("Ошибка записи в стандартный вывод"),
-                                       "Error writing to standard output"};
+CHECKER_MESSAGE(textNoStandardOutput, "Ошибка записи в стандартный вывод",
+                "Error writing to standard output");
 
 bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());
