@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,18 +80,27 @@ TEST(GuideMessages, TheRegistryHoldsTheMessagesOfEveryLibrary) {
   }
 }
 
+// What the guide lacks once changed, beyond what it lacks as it is (nothing,
+// while the test above passes).
+std::vector<std::string> MissingOnceChanged(const std::string& from, const std::string& to) {
+  const std::vector<MessageTexts> texts = RegisteredMessages();
+  const std::vector<std::string> before = MissingFromGuide(Guide(), texts);
+  std::vector<std::string> after = MissingFromGuide(Changed(Guide(), from, to), texts);
+  std::erase_if(after, [&](const std::string& line) {
+    return std::find(before.begin(), before.end(), line) != before.end();
+  });
+  return after;
+}
+
 TEST(GuideMessages, AChangedEnglishTextIsNamed) {
-  const std::string guide =
-      Changed(Guide(), "`Vertex number <v> out of range", "`Vertex no. <v> out of range");
-  EXPECT_EQ(MissingFromGuide(guide, RegisteredMessages()),
+  EXPECT_EQ(MissingOnceChanged("`Vertex number <v> out of range", "`Vertex no. <v> out of range"),
             std::vector<std::string>{
                 Missing(Registered("Vertex number "), "the English text is in no row")});
 }
 
 TEST(GuideMessages, AMissingRowIsNamed) {
-  const std::string guide = Changed(Guide(), "| `Отсутствует файл <name>` |", "");
   EXPECT_EQ(
-      MissingFromGuide(guide, RegisteredMessages()),
+      MissingOnceChanged("| `Отсутствует файл <name>` |", ""),
       std::vector<std::string>{Missing(Registered("Missing file "), "neither text is in a row")});
 }
 
