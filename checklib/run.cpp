@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Message textExtraOutput{Cp866("Лишняя информация в выходном файле"),
-                                  "Extra information in the output file"};
+CHECKER_MESSAGE(textExtraOutput, "Лишняя информация в выходном файле",
+                "Extra information in the output file");
 
 // Null while the classic report is in force, so that the state starts as
 // zero like the rest.

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr Message textUsageHeader{
-    Cp866("Тестирующая программа должна вызываться со следующими параметрами:"),
-    "The checker must be called with the following arguments:"};
+CHECKER_MESSAGE(textUsageHeader,
+                "Тестирующая программа должна вызываться со следующими параметрами:",
+                "The checker must be called with the following arguments:");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
 
