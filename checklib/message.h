@@ -49,7 +49,8 @@ class Message {
 
 // Texts that more than one unit of the library forms.
 
-// + the file's name: a file that cannot be opened for reading and writing.
+// + the file's name: a file whose open the system failed for want of its
+// resources, whose size it would not tell, or whose name is too long.
 inline constexpr Message textOpenError{Cp866("Ошибка открытия файла "), "Error opening file "};
 // + the file's name: a result file that cannot be created or written.
 inline constexpr Message textNoResultFile{Cp866("Невозможно создать файл с результатом проверки "),

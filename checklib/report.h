@@ -75,6 +75,8 @@ struct Report {
 };
 
 // Creates or replaces the named file with the bytes and closes it; false when
-// the file could not be created, completely written or closed. A file that
-// was created stays as far as it got. For a report's own file.
+// the file could not be created, completely written, cut to the bytes'
+// length or closed. An existing file is written over from its start, then
+// cut: one that takes no byte keeps its old text whole, one that fails
+// part-way stays as far as it got. For a report's own file.
 bool WriteWholeFile(const ShortString& name, std::string_view bytes);

@@ -2,11 +2,12 @@
 // problem format (Kattis, DOMjudge, problemtools): the start-up, the report
 // and the exit codes.
 //
-// Command line: <input> <answer> <feedback dir> [extra arguments], the
-// contestant's output on standard input. The extra argument "english" puts
-// English in force for the run; the others are the judge's own, ignored
-// here. A wrong argument count ends the run as a checker failure with a
-// usage line.
+// Command line: <input> <answer> <feedback dir> [flags], the contestant's
+// output on standard input. The flags are not names: the flag "english" puts
+// English in force for the run; every other one is the judge's own and
+// ignored here, whatever it holds (empty, blanks). The rules on names cover
+// the three names alone. A wrong argument count ends the run as a checker
+// failure with a usage line.
 //
 // The run's result file is <feedback dir>/judgemessage.txt; it gets the
 // status line and LF, for every verdict. Exit code 42 accepted, 43 wrong
@@ -40,6 +41,7 @@ extern const Report kattisReport;
 // when the judge may run.
 void KattisStartUp();
 
-// Whether the extra arguments of a Kattis command line hold "english", the
-// one that asks for English messages (problem.yaml: validator_flags).
-bool KattisAsksForEnglish(std::string_view commandLineText);
+// Whether the flags of the command line hold "english", the one that asks
+// for English messages (problem.yaml: validator_flags), as an argument of
+// its own.
+bool KattisAsksForEnglish();

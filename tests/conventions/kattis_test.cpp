@@ -116,14 +116,14 @@ TEST_F(KattisStartUpTest, KattisSpeaksEnglishWhenAsked) {
   Reset();
   Host().commandLine = "in ans fb english";
   Host().programPath = "C:\\JUDGE\\CHECK.EXE";
-  Host().commandLineAmbiguous = true;
+  Host().ambiguousAt = 1;
   EXPECT_EQ(RunToEnd(KattisStartUp), 1);
   EXPECT_EQ(Host().standardError,
             "FAIL The checker must be called with the following arguments: CHECK.EXE <input file> "
             "<answer file> <feedback dir> [<argument>...] < <output file>\n");
 }
 
-TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
+TEST_F(KattisStartUpTest, EnglishOnlyAsAFlagOfItsOwn) {
   struct Case {
     std::string commandLine;
     bool english;
@@ -139,7 +139,8 @@ TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine);
-    EXPECT_EQ(KattisAsksForEnglish(c.commandLine), c.english);
+    Host().commandLine = c.commandLine;
+    EXPECT_EQ(KattisAsksForEnglish(), c.english);
   }
 }
 

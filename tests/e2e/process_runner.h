@@ -2,6 +2,7 @@
 // person at a terminal would, and collects everything it shows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,21 @@ struct StandardInput {
   Kind kind = Kind::closed;
   std::string path;
   std::string bytes;
+  // For a pipe: its read end in non-blocking mode, as a FIFO opened so, and
+  // the bytes written only a moment after the program has started, so that
+  // its first read finds none yet.
+  bool nonBlocking = false;
 };
 
 // Runs argv[0] with the arguments in the directory. A run that has not ended
 // by the deadline is killed with its process group and marked timedOut.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
                      ConsoleKind console, const RunAs& user = {}, const StandardInput& input = {});
+
+// Every entry under the directory, by its path from there, with its kind,
+// mode, owner, inode, size, modification time and bytes (a link's target for
+// a symbolic link): what a run must leave as it found it.
+std::map<std::string, std::string> Snapshot(const std::string& directory);
 
 // A fresh temporary directory, removed with everything in it when destroyed.
 class TempDir {
