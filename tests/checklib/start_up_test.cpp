@@ -185,6 +185,26 @@ TEST_F(StartUpTest, NameLongerThan255BytesIsRefusedBeforeAnyFileIsOpened) {
   EXPECT_EQ(resultFileName.View(), name);
 }
 
+TEST_F(StartUpTest, OpenThatFailsForWantOfResourcesIsAFailureInEveryRole) {
+  // No verdict may come of it: not a missing output (a presentation error),
+  // nor an empty input or answer. Nothing is written either.
+  for (const char* role : {"in", "out", "ans"}) {
+    SCOPED_TRACE(role);
+    ResetRun();
+    Host().AddFile("in", "1");
+    Host().AddFile("out", "NO");
+    Host().AddFile("ans", "");
+    Host().files[role].resourceFault = true;
+    Host().commandLine = "in out ans res";
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.status, "ОШИБКА");
+    EXPECT_EQ(outcome.comment, std::string("Ошибка открытия файла ") + role);
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_TRUE(Host().readersClosed.empty());
+  }
+}
+
 TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {
   Host().commandLine = "in missing ans res";
   const int exitCode = RunToEnd(StartUp);

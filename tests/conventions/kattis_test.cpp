@@ -123,6 +123,25 @@ TEST_F(KattisStartUpTest, KattisSpeaksEnglishWhenAsked) {
             "<answer file> <feedback dir> [<argument>...] < <output file>\n");
 }
 
+TEST_F(KattisStartUpTest, TheRulesOnNamesCoverTheThreeNamesAlone) {
+  // An argument that cannot be cut back (a blank, an empty one) among the
+  // flags moves no name; among the names it is a wrong command line.
+  for (const std::size_t at : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(at);
+    Reset();
+    Host().AddFile(FakeHost::standardInput, "YES\n");
+    Host().commandLine = "in ans fb x y";
+    Host().ambiguousAt = at;
+    const int exitCode = RunToEnd([] {
+      KattisStartUp();
+      RunChecker();
+    });
+    // Judged: a wrong answer.
+    EXPECT_EQ(exitCode, at <= 3 ? 1 : 43);
+    EXPECT_EQ(Host().readersOpened.empty(), at <= 3);
+  }
+}
+
 TEST_F(KattisStartUpTest, EnglishOnlyAsAFlagOfItsOwn) {
   struct Case {
     std::string commandLine;
