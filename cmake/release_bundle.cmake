@@ -1,11 +1,19 @@
-# checker.exe, checker-testlib.exe and checker-ejudge.exe from this same
-# source tree through the MinGW-w64 toolchain, and the release bundle that
-# holds them beside the Linux programs. Neither is part of the default build:
+# The Windows builds of the programs registered with WINDOWS (checker.exe,
+# checker-testlib.exe, checker-ejudge.exe) from this same source tree through
+# the MinGW-w64 toolchain, and the release bundle that holds them beside every
+# Linux program (cmake/programs.cmake). Neither is part of the default build:
 #   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
 include(ExternalProject)
 
 set(CHECKER_WINDOWS_BUILD_DIR "${CMAKE_BINARY_DIR}/windows")
+checker_program_names(bundleLinuxTargets)
+checker_program_names(bundleWindowsTargets WINDOWS)
+set(bundleWindowsPrograms "")
+foreach(target IN LISTS bundleWindowsTargets)
+  list(APPEND bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/${target}.exe")
+endforeach()
+
 ExternalProject_Add(checker_exe
   SOURCE_DIR "${PROJECT_SOURCE_DIR}"
   BINARY_DIR "${CHECKER_WINDOWS_BUILD_DIR}"
@@ -17,20 +25,14 @@ ExternalProject_Add(checker_exe
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   EXCLUDE_FROM_ALL ON
-  BUILD_BYPRODUCTS "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-                   "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
+  BUILD_BYPRODUCTS ${bundleWindowsPrograms})
 
 # What the bundle holds, joined by "|" for the packing script.
-set(bundleLinuxTargets checker checker-testlib checker-ejudge checker-kattis checker-cms)
 set(bundleLinuxPrograms)
 foreach(target IN LISTS bundleLinuxTargets)
   list(APPEND bundleLinuxPrograms "$<TARGET_FILE:${target}>")
 endforeach()
 list(JOIN bundleLinuxPrograms "|" bundleLinuxPrograms)
-set(bundleWindowsPrograms "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-testlib.exe"
-    "${CHECKER_WINDOWS_BUILD_DIR}/bin/checker-ejudge.exe")
 list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
 
 set(bundleName checker-release)

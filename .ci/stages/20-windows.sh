@@ -12,12 +12,13 @@ ensure_packages cmake make g++ libc6-dev libgtest-dev libgmock-dev g++-mingw-w64
 jobs=$(nproc)
 started=$SECONDS
 
-echo "-- cross build of checker.exe, checker-testlib.exe, checker-ejudge.exe"
+echo "-- cross build of the programs with a Windows build"
 cmake -S . -B build-win --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build-win -j"$jobs"
 exe=$PWD/build-win/bin/checker.exe
-# Only system DLLs may be imported: nothing has to lie beside the programs.
-for program in checker checker-testlib checker-ejudge; do
+# Only system DLLs may be imported: nothing has to lie beside the programs,
+# every one that the Windows build makes (its record, programs.txt).
+for program in $(cut -f1 build-win/programs.txt); do
   imports=$(x86_64-w64-mingw32-objdump -p "build-win/bin/$program.exe" |
     sed -n 's/^\s*DLL Name: //p' | sort -u)
   echo "$program.exe imports: $(echo $imports)"
@@ -42,8 +43,9 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
-for file in checker checker-testlib checker-ejudge checker-kattis checker-cms checker.exe \
-  checker-testlib.exe checker-ejudge.exe README.md user-guide.md examples/accepted-no/input.txt; do
+# Every Linux program and every Windows one of the record.
+programs=$(awk -F'\t' '{ print $1 } $3 == "windows" { print $1 ".exe" }' build-wintest/programs.txt)
+for file in $programs README.md user-guide.md examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then

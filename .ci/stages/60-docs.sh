@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The documents from a fresh clone of this repository (what is committed):
 # the README's set-up command exactly as written must end with "ok" and
-# "exit code 0"; then, with the other four programs built in that clone, the
+# "exit code 0"; then, with every other program built in that clone, the
 # clone transcripts of README.md (which must hold one) and of the user guide
 # run there (tests/docs/run_transcripts.sh).
 set -euo pipefail
@@ -31,8 +31,8 @@ if [[ $status != 0 || $lastLines != $'ok\nexit code 0' ]]; then
 fi
 echo "set-up command: exit code 0, ends with \"ok\" and \"exit code 0\""
 
-cmake --build "$clone/build" -j"$jobs" --target checker-testlib checker-ejudge checker-kattis \
-  checker-cms >/dev/null
+# Every registered program (the record the set-up's configure wrote).
+cmake --build "$clone/build" -j"$jobs" --target $(cut -f1 "$clone/build/programs.txt") >/dev/null
 bash tests/docs/run_transcripts.sh --place clone --root "$clone" \
   --require "$clone/README.md" "$clone/docs/user-guide.md"
 echo "docs stage: $((SECONDS - started)) s"

@@ -3,8 +3,12 @@
 # like the release bundle, every message text looked for in the user guide,
 # and the transcript runner on fixtures of its own.
 find_program(CHECKER_BASH bash REQUIRED)
-set(docsPrograms $<TARGET_FILE:checker> $<TARGET_FILE:checker-testlib> $<TARGET_FILE:checker-ejudge>
-                 $<TARGET_FILE:checker-kattis> $<TARGET_FILE:checker-cms>)
+# Every registered program (cmake/programs.cmake).
+checker_program_names(docsTargets)
+set(docsPrograms "")
+foreach(target IN LISTS docsTargets)
+  list(APPEND docsPrograms $<TARGET_FILE:${target}>)
+endforeach()
 set(docsDir ${CMAKE_CURRENT_SOURCE_DIR}/docs)
 
 add_test(NAME guide_transcripts

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
@@ -21,15 +22,13 @@ namespace {
 
 using convention_model::ExitCode;
 
-// The programs, built beside the checker.
-const std::string programDir = CHECKER_PROGRAM_DIR;
-
 const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
+// build/bin/checker-testlib and the others, as the record names them.
 std::string PathOf(Program program) {
-  return programDir + "/" + convention_model::ProgramName(program);
+  return std::string(checkerProgramDir) + "/" + convention_model::ProgramName(program);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using convention_model::ExpectedOutcome;
 using convention_model::ReportForm;
 
-const std::string programDir = CHECKER_PROGRAM_DIR;
+const std::string programDir(checkerProgramDir);
 const std::string prlimit = "/usr/bin/prlimit";
 
 const std::string usageHeader =
@@ -45,7 +46,9 @@ struct Caller {
   bool xml = false;
 
   std::string Path() const {
-    return programDir + "/" + (program ? convention_model::ProgramName(*program) : "checker");
+    return programDir + "/" +
+           (program ? convention_model::ProgramName(*program)
+                    : std::string(CheckerProgramOf("classic")->name));
   }
   bool Writes() const { return program != Program::cms; }
   // The name of the file written, for a given written argument.

@@ -1,4 +1,5 @@
-# checker.exe, checker-testlib.exe and checker-ejudge.exe under Wine on the
+# checker.exe and the other programs with a Windows build (checker-testlib.exe,
+# checker-ejudge.exe: the record, cmake/programs.cmake) under Wine on the
 # shared end-to-end cases. One CTest entry: a single Wine server serves every
 # run. Without wine or checker.exe it is reported as skipped, and the reason
 # is printed after the tests (CTestCustom.cmake.in).
@@ -10,7 +11,7 @@ set(CHECKER_WINDOWS_PROGRAM "${CMAKE_BINARY_DIR}/windows/bin/checker.exe"
 add_executable(wine_e2e_tests e2e/process_runner.cpp e2e/verdict_cases.cpp
                               e2e/convention_cases.cpp e2e/wine_e2e_test.cpp)
 target_link_libraries(wine_e2e_tests PRIVATE test_support gtest_misuse gtest_skip_note GTest::gtest_main
-                                             util)
+                                             util checker_program_list)
 target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINE="${CHECKER_WINE}"
   CHECKER_WINESERVER="${CHECKER_WINESERVER}"

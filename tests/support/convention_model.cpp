@@ -1,6 +1,12 @@
 // tests/support/convention_model.cpp
 #include "tests/support/convention_model.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "generated/checker_programs.h"
 #include "tests/support/cp866_text.h"
 
 namespace convention_model {
@@ -23,12 +29,27 @@ bool IsTestlibFamily(Program program) {
 }  // namespace
 
 const std::vector<ProgramEntry>& Programs() {
-  static const std::vector<ProgramEntry> programs = {
-      {Program::testlib, "checker-testlib", true},
-      {Program::ejudge, "checker-ejudge", true},
-      {Program::kattis, "checker-kattis", false},
-      {Program::cms, "checker-cms", false},
-  };
+  // Each convention's program as the build registered it: its name and
+  // whether it has a Windows build come from the record, not from here.
+  static const std::vector<ProgramEntry> programs = [] {
+    constexpr std::pair<Program, std::string_view> conventions[] = {
+        {Program::testlib, "testlib"},
+        {Program::ejudge, "ejudge"},
+        {Program::kattis, "kattis"},
+        {Program::cms, "cms"},
+    };
+    std::vector<ProgramEntry> entries;
+    for (const auto& [program, convention] : conventions) {
+      const CheckerProgram* record = CheckerProgramOf(convention);
+      if (record == nullptr) {
+        std::fprintf(stderr, "no program is registered for %.*s\n",
+                     static_cast<int>(convention.size()), convention.data());
+        std::abort();
+      }
+      entries.push_back({program, std::string(record->name), record->windows});
+    }
+    return entries;
+  }();
   return programs;
 }
 

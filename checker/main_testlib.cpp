@@ -1,10 +1,10 @@
-// conventions/checker_ejudge.cpp: the checker for ejudge.
+// checker/main_testlib.cpp: the checker for testlib-style systems.
 #include "checker/answer.h"
 #include "conventions/testlib.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
+  TestlibStartUp(testlibReport, testlibXmlReport);
   RunChecker();
 }

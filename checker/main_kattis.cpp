@@ -1,4 +1,4 @@
-// conventions/checker_kattis.cpp: the checker as an output validator of the
+// checker/main_kattis.cpp: the checker as an output validator of the
 // Kattis problem format.
 #include "checker/answer.h"
 #include "conventions/kattis.h"

@@ -1,10 +1,10 @@
-// conventions/checker_testlib.cpp: the checker for testlib-style systems.
+// checker/main_ejudge.cpp: the checker for ejudge.
 #include "checker/answer.h"
 #include "conventions/testlib.h"
 #include "host/process.h"
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  TestlibStartUp(testlibReport, testlibXmlReport);
+  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
   RunChecker();
 }

@@ -1,4 +1,4 @@
-// conventions/checker_cms.cpp: the checker as a CMS checker manager.
+// checker/main_cms.cpp: the checker as a CMS checker manager.
 #include "checker/answer.h"
 #include "conventions/cms.h"
 #include "host/process.h"
