@@ -14,8 +14,9 @@
 // answer or presentation error, 1 checker failure. Nothing else is written
 // anywhere, and nothing to standard error unless the run fails: then the
 // status line and LF go there too. A judgement message that cannot be
-// written is a failure with "Невозможно создать файл с результатом проверки"
-// and the name, on standard error.
+// written, or that is one of the files read (Finish), is a failure with
+// "Невозможно создать файл с результатом проверки" and the name, on standard
+// error.
 #pragma once
 
 #include <cstdint>
