@@ -41,7 +41,10 @@ std::int64_t SizeOfOpenFile(FileHandle file);
 // Which file a handle or a name is: the device and the file's number on it
 // (POSIX), the volume's serial number and the file's ID (Windows). Two names
 // of one file (a link, a hard link, another case on Windows) have the same
-// identity. Unknown where the system does not tell, as for a pipe.
+// identity. Known only for a file that holds data of its own, which writing
+// would destroy: unknown for a device, a pipe or a FIFO (writing to
+// /dev/null, or to NUL, harms nothing that is read), and where the system
+// does not tell.
 struct FileIdentity {
   bool known = false;
   std::uint64_t device = 0;

@@ -36,6 +36,7 @@ bool IsResourceError(int error) {
 }
 
 FileIdentity IdentityOf(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return FileIdentity{};
   return FileIdentity{true, static_cast<std::uint64_t>(status.st_dev),
                       static_cast<std::uint64_t>(status.st_ino)};
 }

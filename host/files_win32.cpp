@@ -27,9 +27,12 @@ bool IsResourceError(DWORD error) {
          error == ERROR_OUTOFMEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
 }
 
+// A disk file's identity; a device (NUL, CON) or a pipe has none, and
+// neither has a folder, which no reader ever opens.
 FileIdentity IdentityOfHandle(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information)) {
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return FileIdentity{};
   }
   return FileIdentity{
@@ -70,7 +73,7 @@ FileIdentity IdentityOfOpenFile(FileHandle file) { return IdentityOfHandle(AsHan
 
 FileIdentity IdentityOfName(const char* name) {
   // Opened for no access at all, only to be asked which file it is; a
-  // directory too, which then compares unequal to every file read.
+  // folder opens too, and has no identity.
   const HANDLE handle = CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return FileIdentity{};

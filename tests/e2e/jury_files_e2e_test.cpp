@@ -243,7 +243,16 @@ TEST(WrittenFile, ThatIsAFileBeingReadIsRefusedAndNothingIsTouched) {
   }
 }
 
-TEST(WrittenFile, NamedAsAMissingOutputIsNoFileBeingRead) {
+TEST(WrittenFile, ThatIsNoFileReadOrHoldsNoDataIsWritten) {
+  // A device read and written destroys nothing: /dev/null as the output and
+  // as the result file is judged (an empty output: a wrong answer).
+  {
+    const Scene scene(wrong);
+    const RunResult result =
+        scene.Run(Callers()[0], {"in.txt", "/dev/null", "ans.txt", "/dev/null"}, "/dev/null");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+  }
   // A file that never opened cannot be the one written.
   const Scene scene(wrong);
   const RunResult result =
