@@ -17,8 +17,9 @@
 //
 // Writing a report:
 // - deliver gets the judgement and the run's result file name (empty when the
-//   command line named none, or when Finish found it to be a file read). It does all its showing and writing, in its
-//   own order, and returns; it never calls Finish and never ends the process.
+//   command line named none, or when Finish found it to be a file read).
+//   It does all its showing and writing, in its own order, and returns; it
+//   never calls Finish and never ends the process.
 //   The run's readers may still be open, and a report must not read them.
 // - Verdicts 3 and 4 reach deliver as given; WithValidVerdict (verdict.h)
 //   turns them into the checker failure every convention so far reports.

@@ -143,8 +143,8 @@ inline std::string WriteWholeRun(const WholeRunCase& c) {
   while (report < wholeRunProgramCount &&
          (wholeRunPrograms[report].program != c.program || wholeRunPrograms[report].xml != c.xml))
     ++report;
-  data += static_cast<char>((report < wholeRunProgramCount ? report : 0u) | (c.openFault & 3u) << 3 |
-                            (c.writtenIs & 3u) << 5);
+  data += static_cast<char>((report < wholeRunProgramCount ? report : 0u) |
+                            (c.openFault & 3u) << 3 | (c.writtenIs & 3u) << 5);
   data += c.input;
   if (c.output) {
     data += wholeRunSplit;
