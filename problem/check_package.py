@@ -3,17 +3,21 @@
 
 usage: check_package.py <package folder> [<package zip>]
 
-Checks the layout a Kattis-format judge expects, builds the output validator
-with the package's own build script in a fresh temporary folder, runs the
-input validator on every test and on a table of malformed inputs, then runs
-every submission on every test through the built output validator: each
-accepted submission must pass every test, each wrong one must run cleanly
-everywhere and fail at least one secret test. Prints every failure and exits with 1
-if there is any.
+The checks that problemtools' verifyproblem does not make (run that on the
+package too: it checks the config, the statements, the input validator on
+every test, the output validator on every answer, and every submission's
+verdict). This script checks the layout a Kattis-format judge expects and
+what DOMjudge reads from problem.yaml, builds the output validator in a
+fresh temporary folder, runs the input validator on a table of malformed
+inputs (each must be refused), compares every .ans with the reference
+solution's output, and runs every wrong submission on the secret tests: each
+must fail at least one of them, whatever the samples show. Prints every
+failure and exits with 1 if there is any.
 """
 
 import concurrent.futures
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -25,11 +29,11 @@ ACCEPTED = 42
 REJECTED = 43
 RUN_SECONDS = 10
 
-# Keys of problem.yaml in the legacy format.
-KNOWN_KEYS = {
-    "uuid", "type", "author", "source", "source_url", "license", "rights_owner",
-    "limits", "validation", "validator_flags", "scoring", "keywords", "languages",
-}
+# The statements' languages, each a problem_statement/problem.<language>.tex
+# whose \problemname is the name problem.yaml gives for that language.
+LANGUAGES = ("en", "ru")
+# Seconds per test, as DOMjudge reads it (limits: time_limit).
+TIME_LIMIT = "1"
 
 # Inputs that the input validator must refuse, each with what is wrong.
 INVALID_INPUTS = [
@@ -58,7 +62,9 @@ INVALID_INPUTS = [
     ("a trailing space", b"3\n1 2 \n"),
     ("an empty line inside", b"3\n\n1 2\n"),
     ("an empty line at the end", b"3\n1 2\n\n"),
-    ("line ends of both kinds", b"3\r\n1 2\n"),
+    ("CR LF line ends", b"3\r\n1 2\r\n"),
+    ("a CR LF line end after an LF one", b"3\n1 2\r\n"),
+    ("a CR LF line end before an LF one", b"3\r\n1 2\n"),
     ("lone carriage returns", b"3\r1 2\r"),
     ("a NUL byte", b"3\n1\x002\n"),
     ("10001 edges", b"2\n" + b"1 2\n" * 10001),
@@ -73,19 +79,53 @@ def fail(text):
 
 
 def read_config(package):
+    """problem.yaml as a dict of "key" and "key.subkey" to the text after the
+    colon (the file holds plain mappings two levels deep)."""
     config = {}
+    parent = None
     with open(os.path.join(package, "problem.yaml"), encoding="utf-8") as file:
         for line in file:
-            if not line.strip() or line.lstrip().startswith("#") or line[0] in " \t":
+            if not line.strip() or line.lstrip().startswith("#"):
                 continue
             key, _, value = line.partition(":")
-            config[key.strip()] = value.strip()
-    for key in config:
-        if key not in KNOWN_KEYS:
-            fail("problem.yaml: unknown key " + key)
+            if line[0] in " \t":
+                if parent is None:
+                    fail("problem.yaml: an indented line at the top: " + line.strip())
+                    continue
+                config[parent + "." + key.strip()] = value.strip()
+            else:
+                parent = key.strip()
+                config[parent] = value.strip()
+    return config
+
+
+def check_config(package, config):
+    """What DOMjudge takes from problem.yaml and the statements."""
     if config.get("validation") != "custom":
         fail("problem.yaml: validation is not custom")
-    return config
+    if config.get("limits.time_limit") != TIME_LIMIT:
+        fail("problem.yaml: limits: time_limit is %r, not %s"
+             % (config.get("limits.time_limit"), TIME_LIMIT))
+    for language in LANGUAGES:
+        name = config.get("name." + language)
+        if not name:
+            fail("problem.yaml: no name for %s" % language)
+        path = os.path.join(package, "problem_statement", "problem.%s.tex" % language)
+        if not os.path.isfile(path):
+            fail("problem_statement/problem.%s.tex is missing" % language)
+            continue
+        # problemtools takes the name from the statement, this way, over
+        # problem.yaml's: both must agree, and the name must be plain text.
+        found = re.findall(r"\\problemname{(.*)}", open(path, encoding="utf-8").read())
+        if len(found) != 1:
+            fail("problem_statement/problem.%s.tex: %d \\problemname lines, not one"
+                 % (language, len(found)))
+        elif found[0].strip() != name:
+            fail("problem_statement/problem.%s.tex: \\problemname{%s}, but problem.yaml "
+                 "names it %r" % (language, found[0], name))
+        elif re.search(r"[\\{}$%~^&#_]", found[0]):
+            fail("problem_statement/problem.%s.tex: markup in \\problemname{%s}"
+                 % (language, found[0]))
 
 
 def test_cases(package):
@@ -112,12 +152,11 @@ def test_cases(package):
 
 
 def check_layout(package, archive):
-    for name in ("problem.en.tex", "problem.ru.tex"):
-        path = os.path.join(package, "problem_statement", name)
-        if not os.path.isfile(path):
-            fail("problem_statement/%s is missing" % name)
-        elif "\\problemname{" not in open(path, encoding="utf-8").read():
-            fail("problem_statement/%s has no \\problemname" % name)
+    pdf = os.path.join(package, "problem_statement", "problem.pdf")
+    if os.path.exists(pdf):
+        with open(pdf, "rb") as file:
+            if file.read(5) != b"%PDF-":
+                fail("problem_statement/problem.pdf is not a PDF file")
     files = set()
     for root, folders, names in os.walk(package):
         for name in folders + names:
@@ -175,7 +214,7 @@ def build_validator(source, work):
     return os.path.join(folder, "run")
 
 
-def check_input_validator(package, work, cases):
+def check_input_validator(package, work):
     program = os.path.join(work, "input_validator")
     done = subprocess.run(["g++", "-std=c++17", "-O2", "-o", program,
                            os.path.join(package, "input_validators", "validate.cpp")],
@@ -183,17 +222,30 @@ def check_input_validator(package, work, cases):
     if done.returncode != 0:
         fail("the input validator does not compile:\n" + done.stderr.decode(errors="replace"))
         return
-    for name, input_path, _ in cases:
-        code, _, error = run([program], stdin_path=input_path)
-        if code != ACCEPTED:
-            fail("input validator on %s: exit %s (%s)" % (name, code, error.decode().strip()))
     for what, data in INVALID_INPUTS:
         code, _, error = run([program], stdin_bytes=data)
         if code != REJECTED or not error.strip():
             fail("input validator on %s: exit %s, message %r, not 43 with a message"
                  % (what, code, error.decode(errors="replace")))
-    print("input validator: run on %d tests and %d malformed inputs"
-          % (len(cases), len(INVALID_INPUTS)), flush=True)
+    print("input validator: refuses all %d malformed inputs" % len(INVALID_INPUTS), flush=True)
+
+
+def check_answers(package, work, cases):
+    """Every .ans is what the reference solution writes for its input."""
+    program = os.path.join(work, "reference")
+    source = os.path.join(package, "submissions", "accepted", "reference.cpp")
+    done = subprocess.run(["g++", "-std=c++17", "-O2", "-o", program, source],
+                          capture_output=True)
+    if done.returncode != 0:
+        fail("submissions/accepted/reference.cpp does not compile:\n"
+             + done.stderr.decode(errors="replace"))
+        return
+    for name, input_path, answer_path in cases:
+        code, output, _ = run([program], stdin_path=input_path)
+        with open(answer_path, "rb") as answer:
+            if code != 0 or output != answer.read():
+                fail("%s.ans is not the reference solution's output (exit %s)" % (name, code))
+    print("answers: all %d are the reference solution's output" % len(cases), flush=True)
 
 
 def judge(validator, flags, work, label, input_path, answer_path, output):
@@ -211,47 +263,62 @@ def judge(validator, flags, work, label, input_path, answer_path, output):
     return code, message
 
 
-def compile_submissions(package, work):
-    """(folder, name, command) of every submission."""
+def wrong_submissions(package, work):
+    """(name, command) of every submission in wrong_answer, compiled."""
     submissions = []
     root = os.path.join(package, "submissions")
-    for folder in sorted(os.listdir(root)):
-        for name in sorted(os.listdir(os.path.join(root, folder))):
-            path = os.path.join(root, folder, name)
-            if name.endswith(".cpp"):
-                program = os.path.join(work, "submission-" + name[:-4])
-                done = subprocess.run(["g++", "-std=c++17", "-O2", "-o", program, path],
-                                      capture_output=True)
-                if done.returncode != 0:
-                    fail("%s/%s does not compile:\n%s"
-                         % (folder, name, done.stderr.decode(errors="replace")))
-                    continue
-                submissions.append((folder, name, [program]))
-            elif name.endswith(".py"):
-                submissions.append((folder, name, ["python3", path]))
-            else:
-                fail("submissions/%s/%s: neither C++ nor Python 3" % (folder, name))
-    languages = {name.rsplit(".", 1)[1] for folder, name, _ in submissions if folder == "accepted"}
-    if languages != {"cpp", "py"}:
+    accepted = os.listdir(os.path.join(root, "accepted"))
+    if not any(n.endswith(".cpp") for n in accepted) or not any(n.endswith(".py") for n in accepted):
         fail("submissions/accepted: not one in C++ and one in Python 3 at least")
-    if sum(1 for folder, _, _ in submissions if folder == "wrong_answer") < 4:
-        fail("submissions/wrong_answer: fewer than four")
+    folder = os.path.join(root, "wrong_answer")
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.endswith(".cpp"):
+            program = os.path.join(work, "submission-" + name[:-4])
+            done = subprocess.run(["g++", "-std=c++17", "-O2", "-o", program, path],
+                                  capture_output=True)
+            if done.returncode != 0:
+                fail("wrong_answer/%s does not compile:\n%s"
+                     % (name, done.stderr.decode(errors="replace")))
+                continue
+            submissions.append((name, [program]))
+        elif name.endswith(".py"):
+            submissions.append((name, ["python3", path]))
+        else:
+            fail("submissions/wrong_answer/%s: neither C++ nor Python 3" % name)
     return submissions
 
 
 def judge_submission(submission, cases, validator, flags, work):
-    folder, name, command = submission
+    """(test, "accepted", "wrong" or what went wrong, message) for every test."""
+    name, command = submission
     results = []
     for test, input_path, answer_path in cases:
         code, output, _ = run(command, stdin_path=input_path)
         if code != 0:
             results.append((test, "run error (exit %s)" % code, ""))
             continue
-        verdict, message = judge(validator, flags, work, "%s/%s on %s" % (folder, name, test),
+        verdict, message = judge(validator, flags, work, "wrong_answer/%s on %s" % (name, test),
                                  input_path, answer_path, output)
         results.append((test, {ACCEPTED: "accepted", REJECTED: "wrong"}.get(verdict, "failure"),
                         message))
     return submission, results
+
+
+def show_results(name, results):
+    """A wrong submission must fail a secret test by its output alone."""
+    label = "wrong_answer/" + name
+    for test, verdict, _ in results:
+        if verdict not in ("accepted", "wrong"):
+            fail("%s: %s on %s (a wrong answer must fail by its output alone)"
+                 % (label, verdict, test))
+    wrong = [(test, message) for test, verdict, message in results if verdict == "wrong"]
+    if not wrong:
+        fail("%s: passes every secret test" % label)
+        return
+    first, message = wrong[0]
+    print("%s: fails %d of %d secret tests, first %s: %s"
+          % (label, len(wrong), len(results), first, message), flush=True)
 
 
 def main():
@@ -267,56 +334,28 @@ def main():
         fail("there is no package zip " + archive)
         return report()
     config = read_config(package)
+    check_config(package, config)
     flags = config.get("validator_flags", "").split()
     cases = test_cases(package)
     validator_source = check_layout(package, archive)
     work = tempfile.mkdtemp(prefix="problem-check-")
     try:
+        check_input_validator(package, work)
+        check_answers(package, work, cases)
         validator = build_validator(validator_source, work)
-        check_input_validator(package, work, cases)
         if validator is None:
             raise SystemExit(report())
-        for test, input_path, answer_path in cases:
-            with open(answer_path, "rb") as answer:
-                verdict, message = judge(validator, flags, work, "the answer of " + test,
-                                         input_path, answer_path, answer.read())
-            if verdict != ACCEPTED:
-                fail("the answer file of %s is not accepted: %s" % (test, message))
-        submissions = compile_submissions(package, work)
+        secret = [case for case in cases if case[0].startswith("secret/")]
+        submissions = wrong_submissions(package, work)
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-            jobs = [pool.submit(judge_submission, s, cases, validator, flags, work)
+            jobs = [pool.submit(judge_submission, s, secret, validator, flags, work)
                     for s in submissions]
             for job in jobs:
-                (folder, name, _), results = job.result()
-                show_results(folder, name, results)
+                (name, _), results = job.result()
+                show_results(name, results)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return report()
-
-
-def show_results(folder, name, results):
-    passed = [test for test, verdict, _ in results if verdict == "accepted"]
-    wrong = [(test, message) for test, verdict, message in results if verdict == "wrong"]
-    broken = [(test, verdict) for test, verdict, _ in results
-              if verdict not in ("accepted", "wrong")]
-    label = "%s/%s" % (folder, name)
-    if folder == "accepted":
-        for test, message in wrong:
-            fail("%s: wrong answer on %s (%s)" % (label, test, message))
-        for test, verdict in broken:
-            fail("%s: %s on %s" % (label, verdict, test))
-        print("%s: %d of %d tests passed" % (label, len(passed), len(results)), flush=True)
-        return
-    for test, verdict in broken:
-        fail("%s: %s on %s (a wrong answer must fail by its output alone)"
-             % (label, verdict, test))
-    secret = [(test, message) for test, message in wrong if test.startswith("secret/")]
-    if not secret:
-        fail("%s: passes every secret test" % label)
-        return
-    first, message = secret[0]
-    print("%s: fails %d of %d tests (%d secret), first %s: %s"
-          % (label, len(wrong), len(results), len(secret), first, message), flush=True)
 
 
 def report():

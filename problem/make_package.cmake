@@ -2,7 +2,8 @@
 # (problem/CMakeLists.txt).
 # In: PROBLEM_DIR (this folder), PROJECT_DIR, PACKAGE_DIR, ARCHIVE,
 # VALIDATOR_NAME, VALIDATOR_SOURCES (the list file of checker-kattis's
-# sources), GENERATOR, REFERENCE.
+# sources), GENERATOR, REFERENCE, STATEMENT_PDF (ON: build the English
+# statement's PDF) and STATEMENT_WORK (pdflatex's folder).
 # Out: PACKAGE_DIR, and ARCHIVE holding its files with problem.yaml at the top.
 file(REMOVE_RECURSE "${PACKAGE_DIR}" "${ARCHIVE}")
 file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret")
@@ -30,6 +31,51 @@ foreach(input IN LISTS inputs)
   endif()
 endforeach()
 
+# The English statement as problem_statement/problem.pdf (statement_pdf.tex
+# says what goes into it). pdflatex is looked for on every build, so
+# installing it needs no new configuration.
+if(STATEMENT_PDF)
+  set(install "install the Debian package texlive-latex-base (apt-get install "
+              "texlive-latex-base), or configure with -DCHECKER_PROBLEM_PDF=OFF to leave the "
+              "statement PDF out of the package")
+  find_program(pdflatex pdflatex NO_CACHE)
+  if(NOT pdflatex)
+    string(CONCAT text "The problem package's statement PDF needs pdflatex, which is not "
+                       "installed: " ${install})
+    message(FATAL_ERROR "${text}")
+  endif()
+  file(REMOVE_RECURSE "${STATEMENT_WORK}")
+  file(MAKE_DIRECTORY "${STATEMENT_WORK}")
+  file(COPY "${PROBLEM_DIR}/statement_pdf.tex" "${PROBLEM_DIR}/problem_statement/problem.en.tex"
+       DESTINATION "${STATEMENT_WORK}")
+  file(STRINGS "${PROBLEM_DIR}/problem.yaml" limit REGEX "^ +time_limit: *[0-9]+ *$")
+  string(REGEX REPLACE "[^0-9]" "" limit "${limit}")
+  if(limit STREQUAL "")
+    message(FATAL_ERROR "problem.yaml gives no time_limit for the statement PDF's heading")
+  endif()
+  file(WRITE "${STATEMENT_WORK}/limits.tex" "\\newcommand{\\timelimit}{${limit}}\n")
+  file(GLOB samples RELATIVE "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/sample/*.in")
+  list(SORT samples COMPARE NATURAL)
+  set(text "")
+  foreach(sample IN LISTS samples)
+    string(REGEX REPLACE "\\.in$" "" name "${sample}")
+    file(COPY "${PACKAGE_DIR}/data/sample/${name}.in" "${PACKAGE_DIR}/data/sample/${name}.ans"
+         DESTINATION "${STATEMENT_WORK}")
+    string(APPEND text "\\sample{${name}}\n")
+  endforeach()
+  file(WRITE "${STATEMENT_WORK}/samples.tex" "${text}")
+  execute_process(COMMAND "${pdflatex}" -interaction=nonstopmode -halt-on-error statement_pdf.tex
+                  WORKING_DIRECTORY "${STATEMENT_WORK}" OUTPUT_QUIET RESULT_VARIABLE failed)
+  if(failed OR NOT EXISTS "${STATEMENT_WORK}/statement_pdf.pdf")
+    string(CONCAT text "pdflatex could not make the statement PDF (its log: "
+                       "${STATEMENT_WORK}/statement_pdf.log). If a LaTeX file is missing, "
+                       ${install})
+    message(FATAL_ERROR "${text}")
+  endif()
+  file(COPY_FILE "${STATEMENT_WORK}/statement_pdf.pdf"
+       "${PACKAGE_DIR}/problem_statement/problem.pdf")
+endif()
+
 # The output validator's sources, at the same paths below src/ as below the
 # project root (their includes name the folder: "checklib/verdict.h"), with
 # every header beside them; sources.txt lists what build compiles.
@@ -54,6 +100,8 @@ foreach(source IN LISTS sources)
   list(APPEND listed "${relative}")
   list(APPEND folders "${folder}")
 endforeach()
+# cp866/ holds headers only: no source brings its folder in.
+list(APPEND folders cp866)
 list(REMOVE_DUPLICATES folders)
 foreach(folder IN LISTS folders)
   file(GLOB headers "${PROJECT_DIR}/${folder}/*.h")

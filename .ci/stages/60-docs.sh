@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The documents from a fresh clone of this repository (what is committed):
-# the README's set-up command exactly as written must end with "ok" and
+# the README's set-up command exactly as written, in a build directory whose
+# configure cannot find GoogleTest (the command needs only CMake and g++),
+# must say in one line that the tests are off and end with "ok" and
 # "exit code 0"; then, with every other program built in that clone, the
 # clone transcripts of README.md (which must hold one) and of the user guide
 # run there (tests/docs/run_transcripts.sh).
@@ -19,6 +21,12 @@ clone=$tmp/clone
 
 setUp=$(bash tests/docs/run_transcripts.sh --set-up example "$clone/README.md")
 echo "-- the README's set-up command: $setUp"
+# GoogleTest is installed here: the build directory is configured first as if
+# it were not, and the set-up command's own configure keeps that.
+cmake -S "$clone" -B "$clone/build" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$tmp/configure.log" 2>&1 || {
+  cat "$tmp/configure.log" >&2
+  exit 1
+}
 # Without a controlling terminal, so that the checker's text arrives on
 # standard error and is seen here.
 status=0
@@ -29,7 +37,13 @@ if [[ $status != 0 || $lastLines != $'ok\nexit code 0' ]]; then
   tail -n 20 "$tmp/set-up.log" >&2
   exit 1
 fi
-echo "set-up command: exit code 0, ends with \"ok\" and \"exit code 0\""
+testsOff="-- GoogleTest not found: the tests are off"
+if [[ $(grep -c -- "^$testsOff" "$tmp/set-up.log") != 1 ]]; then
+  echo "the set-up command's configure did not say once \"$testsOff ...\":" >&2
+  grep -- "^-- " "$tmp/set-up.log" >&2
+  exit 1
+fi
+echo "set-up command without GoogleTest: \"$testsOff\", exit code 0, ends with \"ok\" and \"exit code 0\""
 
 # Every registered program (the record the set-up's configure wrote).
 cmake --build "$clone/build" -j"$jobs" --target $(cut -f1 "$clone/build/programs.txt") >/dev/null

@@ -1,8 +1,10 @@
 // Writes the secret tests of the package into the folder named by its one
 // argument: <name>.in for every test, the same bytes on every run and every
 // machine (one fixed seed, a generator of its own, no library
-// distributions). Each test says whether its graph can be two-coloured, and
-// the graph is checked against that before it is written.
+// distributions). Each test says what its graph holds (no conflict, an odd
+// cycle, or self-loops that alone decide the answer) and in how many of its
+// components the colouring fails; the graph is checked against that before
+// it is written.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -138,72 +140,130 @@ Graph RandomAny(int n, int percent) {
   return graph;
 }
 
-// A two-colourable random graph, then one edge inside a side of one
-// component: that edge closes an odd cycle.
-Graph RandomWithOddCycle(int n, int edgeCount) {
+// The components of the graph, each as its vertices in the order a
+// breadth-first search from its lowest vertex reaches them, and the side of
+// every vertex in that search (0 for the first vertex). With withLoops a
+// self-loop counts; conflicts[i] tells whether component i cannot be
+// two-coloured.
+struct Colouring {
+  std::vector<std::vector<int>> components;
   std::vector<int> side;
-  Graph graph = RandomTwoColourable(n, edgeCount, 0, side);
-  // Joins the two ends of a path a - c - b (both on one side) once more.
-  const Edge first =
-      graph.edges[static_cast<std::size_t>(random.Below(static_cast<int>(graph.edges.size())))];
-  for (const Edge& other : graph.edges) {
-    if (other.first == first.first && other.second != first.second) {
-      graph.Add(first.second, other.second);
-      return graph;
-    }
-    if (other.second == first.second && other.first != first.first) {
-      graph.Add(first.first, other.first);
-      return graph;
-    }
-  }
-  graph.Add(first.first, first.first);
-  return graph;
-}
+  std::vector<bool> conflicts;
+};
 
-bool IsTwoColourable(const Graph& graph) {
+Colouring Colour(const Graph& graph, bool withLoops) {
   std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(graph.vertexCount) + 1);
   for (const Edge& edge : graph.edges) {
-    if (edge.first == edge.second) return false;
+    if (edge.first == edge.second && !withLoops) continue;
     neighbours[static_cast<std::size_t>(edge.first)].push_back(edge.second);
     neighbours[static_cast<std::size_t>(edge.second)].push_back(edge.first);
   }
-  std::vector<int> colour(neighbours.size(), -1);
+  Colouring result;
+  result.side.assign(neighbours.size(), -1);
   for (int start = 1; start <= graph.vertexCount; ++start) {
-    if (colour[static_cast<std::size_t>(start)] >= 0) continue;
-    colour[static_cast<std::size_t>(start)] = 0;
+    if (result.side[static_cast<std::size_t>(start)] >= 0) continue;
+    result.side[static_cast<std::size_t>(start)] = 0;
     std::vector<int> queue{start};
+    bool conflict = false;
     for (std::size_t next = 0; next < queue.size(); ++next) {
       const int v = queue[next];
       for (const int w : neighbours[static_cast<std::size_t>(v)]) {
-        int& c = colour[static_cast<std::size_t>(w)];
+        int& c = result.side[static_cast<std::size_t>(w)];
         if (c < 0) {
-          c = 1 - colour[static_cast<std::size_t>(v)];
+          c = 1 - result.side[static_cast<std::size_t>(v)];
           queue.push_back(w);
-        } else if (c == colour[static_cast<std::size_t>(v)]) {
-          return false;
+        } else if (c == result.side[static_cast<std::size_t>(v)]) {
+          conflict = true;
+        }
+      }
+    }
+    result.components.push_back(queue);
+    result.conflicts.push_back(conflict);
+  }
+  return result;
+}
+
+int ConflictCount(const Graph& graph, bool withLoops) {
+  const std::vector<bool> conflicts = Colour(graph, withLoops).conflicts;
+  return static_cast<int>(std::count(conflicts.begin(), conflicts.end(), true));
+}
+
+// True when a self-loop sits on the lowest vertex of its component.
+bool LoopOnLowestVertex(const Graph& graph) {
+  const Colouring colouring = Colour(graph, true);
+  for (const std::vector<int>& component : colouring.components) {
+    for (const Edge& edge : graph.edges) {
+      if (edge.first == edge.second && edge.first == component.front()) return true;
+    }
+  }
+  return false;
+}
+
+// A two-colourable random graph, then one edge between two vertices on one
+// side of one component: the path between them has an even length, so that
+// edge closes an odd cycle of three or more vertices.
+Graph RandomWithOddCycle(int n, int edgeCount) {
+  std::vector<int> side;
+  Graph graph = RandomTwoColourable(n, edgeCount, 0, side);
+  const Colouring colouring = Colour(graph, true);
+  std::vector<Edge> candidates;
+  for (const std::vector<int>& component : colouring.components) {
+    for (const int a : component) {
+      for (const int b : component) {
+        if (a < b && colouring.side[static_cast<std::size_t>(a)] ==
+                         colouring.side[static_cast<std::size_t>(b)]) {
+          candidates.emplace_back(a, b);
         }
       }
     }
   }
-  return true;
+  // No candidate leaves the graph two-colourable, which Write reports.
+  if (!candidates.empty()) {
+    graph.edges.push_back(
+        candidates[static_cast<std::size_t>(random.Below(static_cast<int>(candidates.size())))]);
+  }
+  return graph;
 }
 
-enum class Colourable { colourableYes, colourableNo };
+// What a test's graph holds.
+enum class Holds {
+  holdsNoConflict,  // it can be two-coloured
+  holdsOddCycle,    // an odd cycle of three or more vertices, self-loops aside
+  holdsSelfLoop,    // self-loops, and without them it could be two-coloured
+};
 
 std::string folder;
 int testCount = 0;
 bool failed = false;
 
-void Write(const std::string& name, const Graph& graph, Colourable expected,
-           const char* lineEnd = "\n") {
-  if (IsTwoColourable(graph) != (expected == Colourable::colourableYes)) {
-    std::cerr << name << ": the graph is not what the test is meant to hold\n";
+// Writes the test after checking that the graph holds what the test says,
+// in at least badComponents components that cannot be two-coloured (for a
+// graph with a conflict).
+void Write(const std::string& name, const Graph& graph, Holds holds, int badComponents = 1) {
+  const int withLoops = ConflictCount(graph, true);
+  const int withoutLoops = ConflictCount(graph, false);
+  bool right = false;
+  switch (holds) {
+    case Holds::holdsNoConflict:
+      right = withLoops == 0;
+      break;
+    case Holds::holdsOddCycle:
+      right = withoutLoops > 0 && withLoops >= badComponents;
+      break;
+    case Holds::holdsSelfLoop:
+      right = withoutLoops == 0 && withLoops >= badComponents;
+      break;
+  }
+  if (!right) {
+    std::cerr << name << ": the graph is not what the test is meant to hold (" << withLoops
+              << " components that cannot be two-coloured, " << withoutLoops
+              << " without self-loops)\n";
     failed = true;
     return;
   }
-  std::string text = std::to_string(graph.vertexCount) + lineEnd;
+  std::string text = std::to_string(graph.vertexCount) + "\n";
   for (const Edge& edge : graph.edges) {
-    text += std::to_string(edge.first) + " " + std::to_string(edge.second) + lineEnd;
+    text += std::to_string(edge.first) + " " + std::to_string(edge.second) + "\n";
   }
   ++testCount;
   const std::string number = (testCount < 10 ? "0" : "") + std::to_string(testCount);
@@ -215,68 +275,96 @@ void Write(const std::string& name, const Graph& graph, Colourable expected,
   }
 }
 
-constexpr Colourable yes = Colourable::colourableYes;
-constexpr Colourable no = Colourable::colourableNo;
+constexpr Holds noConflict = Holds::holdsNoConflict;
+constexpr Holds oddCycle = Holds::holdsOddCycle;
+constexpr Holds selfLoop = Holds::holdsSelfLoop;
 
 void SmallAndIsolated() {
-  Write("no-vertices", Graph{0, {}}, yes);
-  Write("single-vertex", Graph{1, {}}, yes);
-  Write("two-isolated", Graph{2, {}}, yes);
-  Write("isolated-100", Graph{100, {}}, yes);
-  Write("single-edge", Graph{2, {{1, 2}}}, yes);
-  Write("edge-and-isolated", Graph{3, {{2, 3}}}, yes);
+  Write("no-vertices", Graph{0, {}}, noConflict);
+  Write("single-vertex", Graph{1, {}}, noConflict);
+  Write("two-isolated", Graph{2, {}}, noConflict);
+  Write("isolated-100", Graph{100, {}}, noConflict);
+  Write("single-edge", Graph{2, {{1, 2}}}, noConflict);
+  Write("edge-and-isolated", Graph{3, {{2, 3}}}, noConflict);
 }
 
 void PathsStarsComplete() {
   Graph path{100, {}};
   AddPath(path, 1, 100);
-  Write("path-100", path, yes);
+  Write("path-100", path, noConflict);
   Graph shortPath{100, {}};
   AddPath(shortPath, 1, 99);
-  Write("path-99-shuffled", Shuffled(shortPath), yes);
+  Write("path-99-shuffled", Shuffled(shortPath), noConflict);
   Graph star{100, {}};
   AddStar(star, 1, 2, 99);
-  Write("star-centre-1", star, yes);
-  Write("star-shuffled", Shuffled(star), yes);
+  Write("star-centre-1", star, noConflict);
+  Write("star-shuffled", Shuffled(star), noConflict);
   Graph complete{100, {}};
   AddCompleteBipartite(complete, 1, 50, 50);
-  Write("complete-bipartite-50x50", complete, yes);
+  Write("complete-bipartite-50x50", complete, noConflict);
   Graph uneven{100, {}};
   AddCompleteBipartite(uneven, 1, 30, 70);
-  Write("complete-bipartite-30x70-shuffled", Shuffled(uneven), yes);
+  Write("complete-bipartite-30x70-shuffled", Shuffled(uneven), noConflict);
 }
 
 void Cycles() {
   Graph triangle{3, {}};
   AddCycle(triangle, 1, 3);
-  Write("triangle", triangle, no);
+  Write("triangle", triangle, oddCycle);
   for (const int length : {5, 51, 99}) {
     Graph cycle{length == 99 ? 100 : length, {}};
     AddCycle(cycle, 1, length);
-    Write("odd-cycle-" + std::to_string(length), Shuffled(cycle), no);
+    Write("odd-cycle-" + std::to_string(length), Shuffled(cycle), oddCycle);
   }
   // Two-colourable components first, the odd cycle in the last one.
   Graph late{30, {}};
   AddPath(late, 1, 10);
   AddStar(late, 11, 12, 5);
   AddCycle(late, 17, 7);
-  Write("odd-cycle-in-last-component", late, no);
+  Write("odd-cycle-in-last-component", late, oddCycle);
+  // The odd cycle first, two-colourable components after it.
+  Graph early{30, {}};
+  AddCycle(early, 1, 3);
+  AddPath(early, 4, 17);
+  AddStar(early, 21, 22, 9);
+  Write("odd-cycle-in-first-component", early, oddCycle);
   Graph square{4, {}};
   AddCycle(square, 1, 4);
-  Write("even-cycle-4", square, yes);
+  Write("even-cycle-4", square, noConflict);
   Graph even{100, {}};
   AddCycle(even, 1, 100);
-  Write("even-cycle-100-shuffled", Shuffled(even), yes);
+  Write("even-cycle-100-shuffled", Shuffled(even), noConflict);
 }
 
 void LoopsAndRepeats() {
-  Write("self-loop-alone", Graph{1, {{1, 1}}}, no);
-  Write("self-loop-among-isolated", Graph{5, {{3, 3}}}, no);
+  Write("self-loop-alone", Graph{1, {{1, 1}}}, selfLoop);
+  Write("self-loop-among-isolated", Graph{5, {{3, 3}}}, selfLoop);
   Graph forest{60, {}};
   AddPath(forest, 1, 20);
   AddStar(forest, 21, 22, 15);
   forest.Add(40, 40);
-  Write("self-loop-in-forest", Shuffled(forest), no);
+  Write("self-loop-in-forest", Shuffled(forest), selfLoop);
+
+  // Self-loops on vertices that have edges of their own and are not the
+  // lowest of their components, where no search starts.
+  Graph path{9, {}};
+  AddPath(path, 1, 9);
+  path.Add(5, 5);
+  Write("self-loop-mid-path", path, selfLoop);
+  Graph star{11, {}};
+  for (int leaf = 1; leaf <= 11; ++leaf) {
+    if (leaf != 6) star.Add(6, leaf);
+  }
+  star.Add(6, 6);
+  Write("self-loop-on-star-centre", star, selfLoop);
+  Graph tree{100, {}};
+  AddPath(tree, 1, 30);
+  AddCompleteBipartite(tree, 31, 8, 12);
+  for (int v = 52; v <= 100; ++v) tree.Add(51 + random.Below(v - 51), v);
+  tree.Add(90, 90);
+  Graph shuffledTree = Shuffled(tree);
+  while (LoopOnLowestVertex(shuffledTree)) shuffledTree = Shuffled(tree);
+  Write("self-loop-deep-in-tree-shuffled", shuffledTree, selfLoop);
 
   Graph repeated{40, {}};
   AddPath(repeated, 1, 15);
@@ -285,13 +373,13 @@ void LoopsAndRepeats() {
   for (int copy = 0; copy < 3; ++copy) {
     repeated.edges.insert(repeated.edges.end(), once.begin(), once.end());
   }
-  Write("repeated-edges", Shuffled(repeated), yes);
+  Write("repeated-edges", Shuffled(repeated), noConflict);
 
   Graph both{50, {}};
   AddCompleteBipartite(both, 1, 3, 8);
   AddPath(both, 12, 25);
   for (const Edge& edge : std::vector<Edge>(both.edges)) both.Add(edge.second, edge.first);
-  Write("both-directions", both, yes);
+  Write("both-directions", both, noConflict);
 
   Graph oddRepeated{9, {}};
   AddCycle(oddRepeated, 1, 9);
@@ -299,7 +387,7 @@ void LoopsAndRepeats() {
     oddRepeated.Add(edge.second, edge.first);
     oddRepeated.Add(edge.first, edge.second);
   }
-  Write("odd-cycle-repeated-both-directions", oddRepeated, no);
+  Write("odd-cycle-repeated-both-directions", oddRepeated, oddCycle);
 }
 
 // Components one after another from vertex 1: kind 0 a path, 1 a star, 2 a
@@ -345,32 +433,75 @@ Graph ManyComponents(bool equalOnly, bool unequalOnly) {
   return graph;
 }
 
+// Several components that cannot be two-coloured, among others that can.
+void SeveralConflicts() {
+  Graph cycles{40, {}};
+  AddCycle(cycles, 1, 5);
+  AddPath(cycles, 6, 10);
+  AddCycle(cycles, 16, 7);
+  AddStar(cycles, 23, 24, 6);
+  Write("two-odd-cycles", cycles, oddCycle, 2);
+  Graph three{100, {}};
+  AddCycle(three, 1, 3);
+  AddCycle(three, 4, 9);
+  AddCompleteBipartite(three, 13, 5, 6);
+  AddCycle(three, 24, 31);
+  AddPath(three, 55, 40);
+  Write("three-odd-cycles-shuffled", Shuffled(three), oddCycle, 3);
+
+  Graph loops{20, {}};
+  AddPath(loops, 1, 8);
+  loops.Add(4, 4);
+  AddStar(loops, 9, 10, 6);
+  loops.Add(12, 12);
+  Write("two-self-loops", loops, selfLoop, 2);
+  Write("two-self-loops-among-isolated", Graph{6, {{2, 2}, {5, 5}}}, selfLoop, 2);
+
+  Graph mixed{12, {}};
+  AddCycle(mixed, 1, 3);
+  AddPath(mixed, 4, 7);
+  mixed.Add(7, 7);
+  Write("odd-cycle-beside-self-loop", mixed, oddCycle, 2);
+  Graph reversed{10, {}};
+  AddPath(reversed, 1, 5);
+  reversed.Add(3, 3);
+  AddCycle(reversed, 6, 5);
+  Write("self-loop-beside-odd-cycle", reversed, oddCycle, 2);
+}
+
 void Components() {
-  Write("many-components-mixed-shuffled", Shuffled(ManyComponents(false, false)), yes);
-  Write("many-components-mixed", ManyComponents(false, false), yes);
-  Write("many-components-equal-sides", Shuffled(ManyComponents(true, false)), yes);
-  Write("many-components-unequal-sides", Shuffled(ManyComponents(false, true)), yes);
+  Write("many-components-mixed-shuffled", Shuffled(ManyComponents(false, false)), noConflict);
+  Write("many-components-mixed", ManyComponents(false, false), noConflict);
+  Write("many-components-equal-sides", Shuffled(ManyComponents(true, false)), noConflict);
+  Write("many-components-unequal-sides", Shuffled(ManyComponents(false, true)), noConflict);
   Graph pairs{100, {}};
   for (int v = 1; v < 100; v += 2) pairs.Add(v, v + 1);
-  Write("fifty-single-edges", Shuffled(pairs), yes);
+  Write("fifty-single-edges", Shuffled(pairs), noConflict);
+  // The larger side holds the component's lowest vertex in one component
+  // and not in the others: no one colour is right for the whole graph.
+  Graph sides{12, {}};
+  AddStar(sides, 1, 2, 3);
+  AddPath(sides, 5, 3);
+  AddStar(sides, 8, 9, 4);
+  Write("larger-sides-on-both-colours", sides, noConflict);
 }
 
 void RandomGraphs() {
   std::vector<int> side;
   for (const int edgeCount : {30, 60, 100}) {
-    Write("random-sparse-two-colourable", RandomTwoColourable(100, edgeCount, 0, side), yes);
+    Write("random-sparse-two-colourable", RandomTwoColourable(100, edgeCount, 0, side), noConflict);
   }
   for (const int edgeCount : {40, 90}) {
-    Write("random-sparse-odd-cycle", RandomWithOddCycle(100, edgeCount), no);
+    Write("random-sparse-odd-cycle", RandomWithOddCycle(100, edgeCount), oddCycle);
   }
   for (const int percent : {30, 70}) {
-    Write("random-dense-two-colourable", RandomTwoColourable(100, -1, percent, side), yes);
+    Write("random-dense-two-colourable", RandomTwoColourable(100, -1, percent, side), noConflict);
   }
   for (const int percent : {20, 60}) {
-    Write("random-dense-odd-cycle", RandomAny(100, percent), no);
+    Write("random-dense-odd-cycle", RandomAny(100, percent), oddCycle);
   }
-  Write("random-small-two-colourable", RandomTwoColourable(12, 8, 0, side), yes);
-  Write("random-small-odd-cycle", RandomWithOddCycle(12, 10), no);
+  Write("random-small-two-colourable", RandomTwoColourable(12, 8, 0, side), noConflict);
+  Write("random-small-odd-cycle", RandomWithOddCycle(12, 10), oddCycle);
 }
 
 void Largest() {
@@ -381,25 +512,25 @@ void Largest() {
   for (const Edge& edge : std::vector<Edge>(bipartite.edges))
     bipartite.Add(edge.second, edge.first);
   bipartite.edges.insert(bipartite.edges.end(), bipartite.edges.begin(), bipartite.edges.end());
-  Write("most-edges-two-colourable", Shuffled(bipartite), yes);
+  Write("most-edges-two-colourable", Shuffled(bipartite), noConflict);
   // Every pair in both directions and every self-loop: 9900 + 100 lines.
   Graph complete{100, {}};
   for (int a = 1; a <= 100; ++a) {
     for (int b = 1; b <= 100; ++b) complete.Add(a, b);
   }
-  Write("most-edges-complete", Shuffled(complete), no);
-}
-
-void WindowsLineEnds() {
-  const char* crLf = "\r\n";
-  Write("crlf-no-vertices", Graph{0, {}}, yes, crLf);
-  Write("crlf-isolated", Graph{4, {}}, yes, crLf);
-  std::vector<int> side;
-  Write("crlf-two-colourable", RandomTwoColourable(100, 80, 0, side), yes, crLf);
-  Write("crlf-odd-cycle", RandomWithOddCycle(60, 50), no, crLf);
-  Graph star{20, {}};
-  AddStar(star, 1, 2, 19);
-  Write("crlf-star", star, yes, crLf);
+  Write("most-edges-complete", Shuffled(complete), oddCycle);
+  // 9999 lines of a two-colourable graph, then the one edge that closes an
+  // odd cycle as the last of the 10000 lines: the answer needs every line.
+  Graph sides{100, {}};
+  AddCompleteBipartite(sides, 1, 50, 50);
+  random.Shuffle(sides.edges);
+  Graph last{100, {}};
+  for (std::size_t i = 0; i < 9999; ++i) {
+    const Edge& edge = sides.edges[i % sides.edges.size()];
+    last.Add(edge.first, edge.second);
+  }
+  last.Add(1, 2);  // both on the side 1..50
+  Write("most-edges-last-line-closes-odd-cycle", last, oddCycle);
 }
 
 }  // namespace
@@ -414,9 +545,9 @@ int main(int argc, char** argv) {
   PathsStarsComplete();
   Cycles();
   LoopsAndRepeats();
+  SeveralConflicts();
   Components();
   RandomGraphs();
   Largest();
-  WindowsLineEnds();
   return failed ? 1 : 0;
 }

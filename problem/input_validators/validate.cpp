@@ -1,7 +1,7 @@
 // Input validator: reads one test input on standard input and exits with 42
 // when it is well formed, with 43 and a message on standard error when not.
 //
-// Well formed means, with every line ended by LF, or every line by CR LF:
+// Well formed means, with every line ended by LF (no CR anywhere):
 //   - the first line holds the vertex count n, 0 <= n <= 100;
 //   - then at most 10000 lines of two vertex numbers a and b, 1 <= a, b <= n,
 //     split by one space;
@@ -55,19 +55,12 @@ class Input {
     ++at;
   }
 
-  // The line end, which must be the same kind as the first one.
+  // The line end: LF alone.
   void ReadLineEnd() {
-    std::string end;
-    if (text.compare(at, 2, "\r\n") == 0) {
-      end = "\r\n";
-    } else if (at < text.size() && text[at] == '\n') {
-      end = "\n";
-    } else {
-      Reject("expected the end of the line, found " + Shown(), line);
+    if (at >= text.size() || text[at] != '\n') {
+      Reject("expected the end of the line (LF), found " + Shown(), line);
     }
-    if (lineEnd.empty()) lineEnd = end;
-    if (end != lineEnd) Reject("line ends of two kinds (LF and CR LF)", line);
-    at += end.size();
+    ++at;
     ++line;
   }
 
@@ -85,7 +78,6 @@ class Input {
   std::string text;
   std::size_t at = 0;
   int line = 1;
-  std::string lineEnd;
 };
 
 }  // namespace
