@@ -91,11 +91,17 @@ void StartRun(const StartUpPlan& plan) {
 
   if (plan.resultArgument != 0) {
     const ShortString name = line.Argument(plan.resultArgument);
+    // A suffix that names a file in the folder joins it with one slash: the
+    // folder's own trailing slashes are left out.
+    std::string_view joined = name.View();
+    if (plan.resultSuffix.starts_with('/')) {
+      while (joined.ends_with('/')) joined.remove_suffix(1);
+    }
     // Joined, the name must stay whole, or the verdict would go elsewhere.
-    if (name.Length() + plan.resultSuffix.size() > ShortString::capacity) {
+    if (joined.size() + plan.resultSuffix.size() > ShortString::capacity) {
       Finish(verdictFail, NoResultFileText(name));
     }
-    resultFileName = name;
+    resultFileName = ShortString(joined);
     if (!name.Empty()) resultFileName.Append(plan.resultSuffix);
   }
 

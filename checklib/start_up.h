@@ -62,7 +62,9 @@ struct StartUpPlan {
   // (roleInput, roleOutput, roleAnswer); 0 for the output: standard input.
   std::size_t fileArgument[3];
   // The argument that names the result file (0: none), and what is joined
-  // to its end to make the name.
+  // to its end to make the name. A suffix that begins with a slash names a
+  // file in the folder the argument names: the argument's trailing slashes
+  // are left out, so that exactly one slash joins them.
   std::size_t resultArgument;
   std::string_view resultSuffix;
   // The roles in the order their readers are opened.
@@ -81,7 +83,8 @@ struct StartUpPlan {
 //   One longer than 255 bytes, among the arguments up to the last the plan
 //   names, ends the run as a checker failure, "Ошибка открытия файла" and
 //   the name, or for the result file's argument the result file's failure;
-//   so does a result file name that the suffix would make longer;
+//   so does a result file name that, joined with the suffix, would be
+//   longer;
 // - the result file name recorded (empty when the argument is not given);
 // - standard input taken, when the output is read from it, before any file
 //   is opened, which could otherwise take the place of a standard input the

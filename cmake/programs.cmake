@@ -24,8 +24,8 @@
 
 set(checkerProgramConventions classic testlib ejudge kattis cms none)
 
-# checker_single_source(TARGET <target> OUTPUT <file>), when the tree has it.
-include(${CMAKE_CURRENT_LIST_DIR}/single_source.cmake OPTIONAL)
+# A SINGLE_SOURCE program's one file is made by checker_single_source() of
+# cmake/single_source.cmake, which the top-level CMakeLists.txt includes first.
 
 function(checker_program)
   cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOWS;SINGLE_SOURCE;BENCH" "NAME;CONVENTION"
@@ -69,9 +69,10 @@ function(checker_program)
     endif()
   endforeach()
 
-  # The hook for one-file sources: a SINGLE_SOURCE program gets one through
-  # checker_single_source() of cmake/single_source.cmake, once the tree has it.
-  if(arg_SINGLE_SOURCE AND COMMAND checker_single_source)
+  # A SINGLE_SOURCE program gets its one file, build/single/<name>.cpp, made
+  # on the build machine by a tool built there: not when cross-compiling, and
+  # not in the instrumented fuzz build.
+  if(arg_SINGLE_SOURCE AND NOT CMAKE_CROSSCOMPILING AND NOT CHECKER_FUZZ)
     checker_single_source(TARGET ${arg_NAME}
                           OUTPUT ${CMAKE_BINARY_DIR}/single/${arg_NAME}.cpp)
   endif()

@@ -4,6 +4,7 @@
 # Linux program (cmake/programs.cmake). Neither is part of the default build:
 #   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
+# The bundle holds the single-file sources too: checker.cpp and the others.
 include(ExternalProject)
 
 set(CHECKER_WINDOWS_BUILD_DIR "${CMAKE_BINARY_DIR}/windows")
@@ -35,12 +36,24 @@ endforeach()
 list(JOIN bundleLinuxPrograms "|" bundleLinuxPrograms)
 list(JOIN bundleWindowsPrograms "|" bundleWindowsPrograms)
 
+# The single-file sources (cmake/single_source.cmake), for systems that
+# compile the checker themselves.
+set(bundleSingleSources)
+if(TARGET single_source)
+  checker_program_names(bundleSingleTargets SINGLE_SOURCE)
+  foreach(target IN LISTS bundleSingleTargets)
+    list(APPEND bundleSingleSources "$<TARGET_PROPERTY:${target},CHECKER_SINGLE_SOURCE>")
+  endforeach()
+endif()
+list(JOIN bundleSingleSources "|" bundleSingleSources)
+
 set(bundleName checker-release)
 add_custom_target(bundle
   COMMAND "${CMAKE_COMMAND}"
     "-DLINUX_PROGRAMS=${bundleLinuxPrograms}"
     "-DLINUX_STATIC=${CHECKER_STATIC}"
     "-DWINDOWS_PROGRAMS=${bundleWindowsPrograms}"
+    "-DSINGLE_SOURCES=${bundleSingleSources}"
     "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "-DOUTPUT_DIR=${CMAKE_BINARY_DIR}/release"
     "-DBUNDLE_NAME=${bundleName}"
@@ -48,3 +61,6 @@ add_custom_target(bundle
   COMMENT "Packing ${CMAKE_BINARY_DIR}/release/${bundleName}.zip"
   VERBATIM)
 add_dependencies(bundle ${bundleLinuxTargets} checker_exe)
+if(TARGET single_source)
+  add_dependencies(bundle single_sources)
+endif()

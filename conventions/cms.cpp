@@ -10,6 +10,14 @@
 
 namespace {
 
+// CMS fails the evaluation on a line that holds one of these: C0 controls but
+// TAB, DEL, and the C1 controls and Latin-1 signs up to U+00BF. Of the
+// glyphs, U+00A0, U+00B0, U+00B7 and U+00A4 (bytes FF, F8, FA and FD) are
+// among them.
+bool CmsRefuses(char16_t c) {
+  return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
+}
+
 constexpr Message textNoStandardOutput{Cp866("Ошибка записи в стандартный вывод"),
                                        "Error writing to standard output"};
 
@@ -17,7 +25,7 @@ bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());
 }
 
-Delivery Deliver(const Judgement& judgement, const ShortString&) {
+Delivery DeliverCms(const Judgement& judgement, const ShortString&) {
   Judgement settled = Settled(judgement);
   CmsStreams streams = CmsReportStreams(settled);
   const std::string_view score = streams.output.View();
@@ -54,22 +62,24 @@ void CmsStartUp() {
 
 CmsStreams CmsReportStreams(const Judgement& settled) {
   CmsStreams streams;
+  // The score lines and the protocol words are ASCII that CMS takes.
   switch (settled.verdict) {
     case verdictOk:
       streams.output.Append("1.0\n");
       streams.error.Append("translate:success\n");
       break;
     case verdictFail:
-      AppendStatusLine(streams.error, settled);
+      AppendStatusLine(streams.error, settled, CmsRefuses);
       streams.error.Append("\n");
       break;
     default:
       streams.output.Append("0.0\n");
-      streams.error.Append("translate:wrong\n");
-      AppendStatusLine(streams.error, settled);
+      // The contestant sees the stock message; admins see the status line.
+      streams.error.Append("translate:wrong\nADMIN_MESSAGE: ");
+      AppendStatusLine(streams.error, settled, CmsRefuses);
       streams.error.Append("\n");
   }
   return streams;
 }
 
-const Report cmsReport{Deliver};
+const Report cmsReport{DeliverCms};

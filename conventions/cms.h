@@ -7,10 +7,14 @@
 // Accepted: standard output "1.0" and LF, standard error
 // "translate:success" and LF, exit code 0. Wrong answer or presentation
 // error: standard output "0.0" and LF, standard error "translate:wrong" and
-// LF, then the status line and LF, exit code 0. Checker failure: exit code
-// 1, standard output empty, standard error the status line and LF. The score
-// on standard output is what counts: when it cannot be written the run is a
-// failure, "Ошибка записи в стандартный вывод".
+// LF, then "ADMIN_MESSAGE: ", the status line and LF (the line CMS shows to
+// admins), exit code 0. Checker failure: exit code 1, standard output empty,
+// standard error the status line and LF. The score on standard output is
+// what counts: when it cannot be written the run is a failure, "Ошибка
+// записи в стандартный вывод". In every line, each glyph that CMS refuses
+// (U+0000 to U+0008, U+000A to U+001F, U+007F to U+00BF) is written as
+// U+FFFD, the replacement character, since CMS fails the evaluation on a
+// line that holds one.
 #pragma once
 
 #include <cstdint>

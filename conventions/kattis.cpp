@@ -14,14 +14,18 @@ Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName)
   Judgement settled = Settled(judgement);
   Utf8Text message = KattisMessage(settled);
   // No name only before start-up has recorded one: a wrong command line.
-  if (!messageFileName.Empty() && !WriteWholeFile(messageFileName, message.View())) {
-    settled = Judgement{verdictFail, NoResultFileText(messageFileName), false};
-    message = KattisMessage(settled);
+  const bool named = !messageFileName.Empty();
+  if (!named || !WriteWholeFile(messageFileName, message.View())) {
+    if (named) {
+      settled = Judgement{verdictFail, NoResultFileText(messageFileName), false};
+      message = KattisMessage(settled);
+    }
+    // Only a failure gets here. DOMjudge appends standard error to the
+    // judgement message, so the text goes there only when the message holds
+    // none; nothing more can be done when this write fails too.
+    host::WriteStandardError(message.View().data(), message.View().size());
   }
   const bool failed = settled.verdict == verdictFail;
-  // The judge shows standard error when a validator fails; nothing more can
-  // be done when that write fails too.
-  if (failed) host::WriteStandardError(message.View().data(), message.View().size());
   return Delivery{failed                         ? kattisFailure
                   : settled.verdict == verdictOk ? kattisAccepted
                                                  : kattisRejected,

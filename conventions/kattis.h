@@ -9,14 +9,15 @@
 // the three names alone. A wrong argument count ends the run as a checker
 // failure with a usage line.
 //
-// The run's result file is <feedback dir>/judgemessage.txt; it gets the
-// status line and LF, for every verdict. Exit code 42 accepted, 43 wrong
-// answer or presentation error, 1 checker failure. Nothing else is written
-// anywhere, and nothing to standard error unless the run fails: then the
-// status line and LF go there too. A judgement message that cannot be
-// written, or that is one of the files read (Finish), is a failure with
-// "Невозможно создать файл с результатом проверки" and the name, on standard
-// error.
+// The run's result file is <feedback dir>/judgemessage.txt, the folder and
+// the file joined by one slash however many the folder's name ends with; it
+// gets the status line and LF, for every verdict. Exit code 42 accepted, 43
+// wrong answer or presentation error, 1 checker failure. Nothing else is
+// written anywhere. Standard error gets the status line and LF only when the
+// judgement message was not written: a wrong command line, a feedback folder
+// whose name is too long, or a judgement message that cannot be written or
+// that is one of the files read (Finish), which is a failure with
+// "Невозможно создать файл с результатом проверки" and the name.
 #pragma once
 
 #include <cstdint>

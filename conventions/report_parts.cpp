@@ -15,7 +15,7 @@ Judgement Settled(const Judgement& judgement) {
   }
 }
 
-void AppendStatusLine(Utf8Text& text, const Judgement& settled) {
-  text.AppendGlyphs(StatusText(settled.verdict));
-  if (!settled.comment.Empty()) text.Append(" ").AppendGlyphs(settled.comment);
+void AppendStatusLine(Utf8Text& text, const Judgement& settled, RefusedCharacters refused) {
+  text.AppendGlyphs(StatusText(settled.verdict), refused);
+  if (!settled.comment.Empty()) text.Append(" ").AppendGlyphs(settled.comment, refused);
 }

@@ -15,5 +15,7 @@
 Judgement Settled(const Judgement& judgement);
 
 // The status text as the checker shows it ("ok", "WA Неверный ответ", ...),
-// then, if the comment is not empty, a space and the comment; as glyphs.
-void AppendStatusLine(Utf8Text& text, const Judgement& settled);
+// then, if the comment is not empty, a space and the comment; as glyphs,
+// each refused one as U+FFFD.
+void AppendStatusLine(Utf8Text& text, const Judgement& settled,
+                      RefusedCharacters refused = nullptr);

@@ -11,12 +11,12 @@ namespace {
 
 // The word testlib's convention gives each verdict, on standard error and as
 // the XML outcome.
-struct Words {
+struct VerdictWords {
   std::string_view line;
   std::string_view outcome;
 };
 
-Words WordsOf(Verdict settled) {
+VerdictWords WordsOf(Verdict settled) {
   switch (settled) {
     case verdictOk:
       return {"ok", "accepted"};
@@ -42,8 +42,8 @@ std::uint8_t ExitCodeOf(Verdict settled, const ExitCodes& codes) {
   }
 }
 
-Delivery Deliver(const Judgement& judgement, const ShortString& reportFileName,
-                 const ExitCodes& codes, ReportFileForm form) {
+Delivery DeliverTestlib(const Judgement& judgement, const ShortString& reportFileName,
+                        const ExitCodes& codes, ReportFileForm form) {
   Judgement settled = Settled(judgement);
   if (!reportFileName.Empty() &&
       !WriteWholeFile(reportFileName, TestlibReportFile(settled, form).View())) {
@@ -114,14 +114,14 @@ Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form) {
 }
 
 const Report testlibReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formPlain);
 }};
 const Report testlibXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, testlibExitCodes, formXml);
+  return DeliverTestlib(judgement, name, testlibExitCodes, formXml);
 }};
 const Report ejudgeReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formPlain);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formPlain);
 }};
 const Report ejudgeXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return Deliver(judgement, name, ejudgeExitCodes, formXml);
+  return DeliverTestlib(judgement, name, ejudgeExitCodes, formXml);
 }};

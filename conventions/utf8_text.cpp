@@ -37,8 +37,12 @@ Utf8Text& Utf8Text::Append(std::string_view ascii) {
   return *this;
 }
 
-Utf8Text& Utf8Text::AppendGlyphs(const ShortString& text) {
+Utf8Text& Utf8Text::AppendGlyphs(const ShortString& text, RefusedCharacters refused) {
   for (std::size_t i = 0; i < text.Length(); ++i) {
+    if (refused != nullptr && refused(host::GlyphOf(text[i]))) {
+      Append("\xEF\xBF\xBD");
+      continue;
+    }
     char glyph[3];
     Append(std::string_view(glyph, host::GlyphUtf8(text[i], glyph)));
   }

@@ -9,6 +9,10 @@
 
 #include "checklib/short_string.h"
 
+// The characters a system refuses in the text it reads, for those glyphs that
+// must be written as U+FFFD, the replacement character. Null: none refused.
+using RefusedCharacters = bool (*)(char16_t character);
+
 class Utf8Text {
  public:
   // Room for the longest text any report writes: a comment of 255 bytes,
@@ -17,8 +21,8 @@ class Utf8Text {
 
   // Bytes past the capacity are dropped; no report comes near it.
   Utf8Text& Append(std::string_view ascii);
-  // The glyph of each byte, in UTF-8.
-  Utf8Text& AppendGlyphs(const ShortString& text);
+  // The glyph of each byte, in UTF-8; a glyph that is refused as U+FFFD.
+  Utf8Text& AppendGlyphs(const ShortString& text, RefusedCharacters refused = nullptr);
   // As AppendGlyphs, with &, <, > and " written as XML entities.
   Utf8Text& AppendEscapedGlyphs(const ShortString& text);
 

@@ -339,14 +339,18 @@ convention_model::ReportForm ReportFormOf(const Run& run) {
                           : convention_model::ReportForm::none;
 }
 
+// A refused run's ending is the failure naming its file, which it never
+// writes.
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
-  const convention_model::Outcome outcome = convention_model::ExpectedOutcome(
-      *run.program, ReportFormOf(run), ending.verdict, Glyphs(ending.comment));
+  const convention_model::Outcome outcome =
+      Refused(run) ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
+                   : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run),
+                                                       ending.verdict, Glyphs(ending.comment));
   Expected expected;
   expected.exitCode = outcome.exitCode;
   expected.standardOutput = outcome.standardOutput;
   expected.standardError = outcome.standardError;
-  if (outcome.file && !Refused(run)) expected.created[FileNameOf(run)] = *outcome.file;
+  if (outcome.file) expected.created[FileNameOf(run)] = *outcome.file;
   return expected;
 }
 
@@ -449,6 +453,9 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.empty(), "no judgement message over a file read");
     Require(v == failure, "a judgement message that is a file read is a failure");
+    Require(seen.standardError.ends_with("\n") &&
+                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+            "the failure on standard error, the judgement message holding none");
   } else if (run.program == Program::kattis) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,
@@ -456,10 +463,19 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
     const std::string& message = seen.created.at("fb/judgemessage.txt");
     Require(message.ends_with("\n") && message.find('\n') + 1 == message.size(),
             "the judgement message is one line");
-    RequireEqual(v == failure ? message : "", seen.standardError,
-                 "standard error only for a failure, with the message");
+    RequireEqual("", seen.standardError,
+                 "standard error empty: the judgement message holds the text");
   } else {
     Require(seen.created.empty(), "no file");
+    for (const std::string* stream : {&seen.standardOutput, &seen.standardError}) {
+      for (std::size_t start = 0; start < stream->size();) {
+        const std::size_t end = stream->find('\n', start);
+        Require(end != std::string::npos, "every line ended");
+        const std::string line = stream->substr(start, end - start);
+        RequireEqual(convention_model::CmsLine(line), line, "no character that CMS refuses");
+        start = end + 1;
+      }
+    }
     Require(seen.standardOutput == (v == failure ? "" : seen.standardOutput) &&
                 (seen.standardOutput == "1.0\n" || seen.standardOutput == "0.0\n" ||
                  (v == failure && seen.standardOutput.empty())),

@@ -7,19 +7,19 @@ The checks that problemtools' verifyproblem does not make (run that on the
 package too: it checks the config, the statements, the input validator on
 every test, the output validator on every answer, and every submission's
 verdict). This script checks the layout a Kattis-format judge expects and
-what DOMjudge reads from problem.yaml, builds the output validator in a
-fresh temporary folder, runs the input validator on a table of malformed
-inputs (each must be refused), compares every .ans with the reference
-solution's output, and runs every wrong submission on the secret tests: each
-must fail at least one of them, whatever the samples show. Prints every
-failure and exits with 1 if there is any.
+what DOMjudge reads from problem.yaml, builds the output validator (its one
+file) with DOMjudge's compiler line and with the package's build script,
+each in a fresh temporary folder, runs the input validator on a table of
+malformed inputs (each must be refused), compares every .ans with the
+reference solution's output, and runs every wrong submission on the secret
+tests: each must fail at least one of them, whatever the samples show.
+Prints every failure and exits with 1 if there is any.
 """
 
 import concurrent.futures
 import os
 import re
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -28,6 +28,9 @@ import zipfile
 ACCEPTED = 42
 REJECTED = 43
 RUN_SECONDS = 10
+# The output validator's folder: its one source and the script that builds it.
+VALIDATOR_SOURCE = "checker-kattis.cpp"
+VALIDATOR_FILES = [VALIDATOR_SOURCE, "build"]
 
 # The statements' languages, each a problem_statement/problem.<language>.tex
 # whose \problemname is the name problem.yaml gives for that language.
@@ -171,20 +174,23 @@ def check_layout(package, archive):
     validators = os.listdir(os.path.join(package, "output_validators"))
     if len(validators) != 1:
         fail("output_validators holds %d programs, not one" % len(validators))
-    for script in ("build", "run"):
-        path = os.path.join(package, "output_validators", validators[0], script)
-        if not os.access(path, os.X_OK):
-            fail("output_validators/%s/%s is not executable" % (validators[0], script))
+    # Flat: DOMjudge stores every file by its base name. The build script
+    # compiles the one C++ file; both DOMjudge and problemtools run it.
+    folder = os.path.join(package, "output_validators", validators[0])
+    held = sorted(os.listdir(folder))
+    if held != sorted(VALIDATOR_FILES):
+        fail("output_validators/%s holds %s, not %s" % (validators[0], held, sorted(VALIDATOR_FILES)))
+    if not os.access(os.path.join(folder, "build"), os.X_OK):
+        fail("output_validators/%s/build is not executable" % validators[0])
     if archive:
         with zipfile.ZipFile(archive) as packed:
             entries = {i.filename: i for i in packed.infolist() if not i.is_dir()}
             if set(entries) != files:
                 fail("the zip differs from the folder: %s"
                      % sorted(set(entries) ^ files)[:10])
-            for script in ("build", "run"):
-                entry = entries.get("output_validators/%s/%s" % (validators[0], script))
-                if entry is None or not (entry.external_attr >> 16) & stat.S_IXUSR:
-                    fail("the zip's %s script is missing or not executable" % script)
+            entry = entries.get("output_validators/%s/build" % validators[0])
+            if entry is None or not (entry.external_attr >> 16) & 0o100:
+                fail("the zip's build script is missing or not executable")
     return os.path.join(package, "output_validators", validators[0])
 
 
@@ -204,6 +210,16 @@ def run(command, stdin_bytes=None, stdin_path=None, cwd=None):
 
 
 def build_validator(source, work):
+    """Compiles the validator's source with DOMjudge's own line, where any
+    warning is a failure, then builds it with the package's build script in a
+    fresh folder, as the judges do; the script's program is the one run."""
+    plain = os.path.join(work, "plain_validator")
+    shutil.copytree(source, plain, symlinks=True)
+    done = subprocess.run(["g++", "-Wall", "-O2", "-std=gnu++20", VALIDATOR_SOURCE, "-o", "run"],
+                          cwd=plain, capture_output=True)
+    if done.returncode != 0 or done.stdout or done.stderr:
+        fail("the output validator does not compile cleanly with DOMjudge's line:\n"
+             + done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace"))
     folder = os.path.join(work, "output_validator")
     shutil.copytree(source, folder, symlinks=True)
     done = subprocess.run(["./build"], cwd=folder, capture_output=True)

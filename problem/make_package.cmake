@@ -1,17 +1,17 @@
 # Assembles the problem package; run by the target problem_package
 # (problem/CMakeLists.txt).
 # In: PROBLEM_DIR (this folder), PROJECT_DIR, PACKAGE_DIR, ARCHIVE,
-# VALIDATOR_NAME, VALIDATOR_SOURCES (the list file of checker-kattis's
-# sources), GENERATOR, REFERENCE, STATEMENT_PDF (ON: build the English
+# VALIDATOR_NAME, VALIDATOR_SOURCE (checker-kattis.cpp, the single-file
+# source), GENERATOR, REFERENCE, STATEMENT_PDF (ON: build the English
 # statement's PDF) and STATEMENT_WORK (pdflatex's folder).
 # Out: PACKAGE_DIR, and ARCHIVE holding its files with problem.yaml at the top.
 file(REMOVE_RECURSE "${PACKAGE_DIR}" "${ARCHIVE}")
-file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret")
+file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret"
+                    "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
 
 # The parts written by hand.
 file(COPY "${PROBLEM_DIR}/problem.yaml" "${PROBLEM_DIR}/problem_statement"
-          "${PROBLEM_DIR}/input_validators" "${PROBLEM_DIR}/output_validators"
-          "${PROBLEM_DIR}/submissions"
+          "${PROBLEM_DIR}/input_validators" "${PROBLEM_DIR}/submissions"
      DESTINATION "${PACKAGE_DIR}" PATTERN "__pycache__" EXCLUDE)
 file(COPY "${PROBLEM_DIR}/data/sample/" DESTINATION "${PACKAGE_DIR}/data/sample"
      FILES_MATCHING PATTERN "*.in")
@@ -76,44 +76,19 @@ if(STATEMENT_PDF)
        "${PACKAGE_DIR}/problem_statement/problem.pdf")
 endif()
 
-# The output validator's sources, at the same paths below src/ as below the
-# project root (their includes name the folder: "checklib/verdict.h"), with
-# every header beside them; sources.txt lists what build compiles.
-set(validator "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
-file(STRINGS "${VALIDATOR_SOURCES}" sources)
+# The output validator, flat, as DOMjudge keeps it (every file by its base
+# name): checker-kattis.cpp, the single-file source, and the build script that
+# compiles it as C++20 for judges whose own line has an older standard.
 set(problems "")
-set(listed "")
-set(folders "")
-foreach(source IN LISTS sources)
-  if(source MATCHES "^error: (.*)")
-    string(APPEND problems "\n  ${CMAKE_MATCH_1}")
-    continue()
-  endif()
-  cmake_path(IS_PREFIX PROJECT_DIR "${source}" NORMALIZE inside)
-  if(NOT inside OR source MATCHES " ")
-    string(APPEND problems "\n  ${source} is outside the project or has a blank in its path")
-    continue()
-  endif()
-  cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_DIR}" OUTPUT_VARIABLE relative)
-  cmake_path(GET relative PARENT_PATH folder)
-  file(COPY "${source}" DESTINATION "${validator}/src/${folder}")
-  list(APPEND listed "${relative}")
-  list(APPEND folders "${folder}")
-endforeach()
-# cp866/ holds headers only: no source brings its folder in.
-list(APPEND folders cp866)
-list(REMOVE_DUPLICATES folders)
-foreach(folder IN LISTS folders)
-  file(GLOB headers "${PROJECT_DIR}/${folder}/*.h")
-  if(headers)
-    file(COPY ${headers} DESTINATION "${validator}/src/${folder}")
-  endif()
-endforeach()
-list(SORT listed)
-list(JOIN listed "\n" text)
-file(WRITE "${validator}/sources.txt" "${text}\n")
-file(CHMOD "${validator}/build" "${validator}/run" PERMISSIONS OWNER_READ OWNER_WRITE
-           OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(validator "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
+if(NOT EXISTS "${VALIDATOR_SOURCE}")
+  string(APPEND problems "\n  there is no single-file source ${VALIDATOR_SOURCE}")
+else()
+  file(COPY_FILE "${VALIDATOR_SOURCE}" "${validator}/checker-kattis.cpp")
+endif()
+file(COPY "${PROBLEM_DIR}/output_validators/${VALIDATOR_NAME}/build" DESTINATION "${validator}"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                      WORLD_EXECUTE)
 
 # A judge takes the package as it is: nothing in it may point elsewhere.
 file(GLOB_RECURSE everything LIST_DIRECTORIES true "${PACKAGE_DIR}/*")

@@ -43,9 +43,11 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
 bundle=$unpacked/checker-release
-# Every Linux program and every Windows one of the record.
-programs=$(awk -F'\t' '{ print $1 } $3 == "windows" { print $1 ".exe" }' build-wintest/programs.txt)
-for file in $programs README.md user-guide.md examples/accepted-no/input.txt; do
+# Every Linux program and every Windows one of the record, and the
+# single-file source of each program that has one.
+programs=$(awk -F'	' '{ print $1 } $3 == "windows" { print $1 ".exe" } $4 == "single" { print $1 ".cpp" }' \
+  build-wintest/programs.txt)
+for file in $programs checker_dmoj.py README.md user-guide.md examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then

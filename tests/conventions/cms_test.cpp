@@ -90,7 +90,7 @@ TEST_F(CmsStartUpTest, CmsTakesTheContestantOutputLast) {
   EXPECT_EQ(RunToEnd(CmsStartUp), 0);
   EXPECT_EQ(Host().standardOutput, "0.0\n");
   EXPECT_EQ(Host().standardError,
-            "translate:wrong\nPE Неверный формат вывода Отсутствует файл missing\n");
+            "translate:wrong\nADMIN_MESSAGE: PE Неверный формат вывода Отсутствует файл missing\n");
 }
 
 }  // namespace

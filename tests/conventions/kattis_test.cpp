@@ -79,11 +79,49 @@ TEST_F(KattisStartUpTest, NamesThatWouldBeCutAreRefused) {
     EXPECT_TRUE(Host().readersOpened.empty());
     EXPECT_TRUE(Host().created.empty());
   }
-  // 238 bytes and the message's name make 255: taken.
+  // 238 bytes and the message's name make 255: taken, also with the slash
+  // that judges put at the end of the folder, which the join leaves out.
+  for (const std::string slash : {"", "/"}) {
+    Reset();
+    Host().commandLine = "in ans " + std::string(238, 'd') + slash;
+    KattisStartUp();
+    EXPECT_EQ(resultFileName.View(), std::string(238, 'd') + "/judgemessage.txt");
+  }
   Reset();
-  Host().commandLine = "in ans " + std::string(238, 'd');
-  KattisStartUp();
-  EXPECT_EQ(resultFileName.Length(), 255u);
+  Host().commandLine = "in ans " + std::string(239, 'd') + "/";
+  EXPECT_EQ(RunToEnd(KattisStartUp), 1);
+  // The comment as far as 255 bytes take it.
+  EXPECT_EQ(Host().standardError,
+            "ОШИБКА " +
+                Glyphs(Cp866Bytes("Невозможно создать файл с результатом проверки " +
+                                  std::string(239, 'd') + "/")
+                           .substr(0, 255)) +
+                "\n");
+  EXPECT_TRUE(Host().readersOpened.empty());
+}
+
+TEST_F(KattisStartUpTest, TheFolderAndTheMessageAreJoinedByOneSlash) {
+  struct Case {
+    std::string folder;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"fb", "fb/judgemessage.txt"},
+      // As DOMjudge and problemtools pass it.
+      {"fb/", "fb/judgemessage.txt"},
+      {"fb//", "fb/judgemessage.txt"},
+      {"/tmp/judging/fb/", "/tmp/judging/fb/judgemessage.txt"},
+      {"/", "/judgemessage.txt"},
+      {".", "./judgemessage.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Reset();
+    Host().AddFile(FakeHost::standardInput, "NO\n");
+    Host().commandLine = "in ans " + c.folder;
+    KattisStartUp();
+    EXPECT_EQ(resultFileName.View(), c.message);
+  }
 }
 
 TEST_F(KattisStartUpTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) {

@@ -157,7 +157,7 @@ TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
       RunChecker();
     });
     const Outcome failure =
-        ExpectedOutcome(run.program, ReportForm::none, 5, noResultFile + run.written);
+        convention_model::UnwrittenFailure(run.program, noResultFile + run.written);
     EXPECT_EQ(exitCode, failure.exitCode);
     EXPECT_EQ(Host().standardError, failure.standardError);
     EXPECT_TRUE(Host().created.empty());
@@ -221,6 +221,14 @@ TEST_F(ReportTest, KattisEveryJudgement) {
   }
 }
 
+TEST_F(ReportTest, KattisFailureIsWrittenOnceIntoTheMessage) {
+  // DOMjudge appends standard error to the judgement message.
+  const Delivery delivery = kattisReport.deliver(JudgementOf(cases[5]), ShortString("fb/msg"));
+  EXPECT_TRUE(delivery.failed);
+  EXPECT_EQ(Host().created["fb/msg"], "ОШИБКА Ошибка чтения файла (in)\n");
+  EXPECT_EQ(Host().standardError, "");
+}
+
 TEST_F(ReportTest, KattisMessageThatCannotBeWrittenIsAFailureOnStandardError) {
   for (const int fault : {0, 1, 2}) {
     ResetRun();
@@ -251,6 +259,36 @@ TEST_F(ReportTest, CmsEveryJudgement) {
     EXPECT_EQ(Host().standardOutput, expected.standardOutput);
     EXPECT_EQ(Host().standardError, expected.standardError);
     EXPECT_TRUE(Host().created.empty());
+  }
+}
+
+TEST_F(ReportTest, CmsWritesEachGlyphThatCmsRefusesAsTheReplacementCharacter) {
+  // FF, F8, FA and FD show as U+00A0, U+00B0, U+00B7 and U+00A4; CR and LF
+  // stay line controls, which a line cannot hold. The other glyphs stay.
+  const std::string bytes = "\xFF\xF8\xFA\xFD\r\n\xF0\xF9\xFC\x01\x7F";
+  const std::string replaced = "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDЁ∙№☺⌂";
+  ResetRun();
+  cmsReport.deliver(Judgement{verdictPresentationError, ShortString(bytes), false}, ShortString());
+  EXPECT_EQ(Host().standardError,
+            "translate:wrong\nADMIN_MESSAGE: PE Неверный формат вывода " + replaced + "\n");
+  ResetRun();
+  cmsReport.deliver(Judgement{verdictFail, ShortString(bytes), false}, ShortString());
+  EXPECT_EQ(Host().standardError, "ОШИБКА " + replaced + "\n");
+  // The other systems show the glyphs themselves.
+  ResetRun();
+  kattisReport.deliver(Judgement{verdictPresentationError, ShortString(bytes), false},
+                       ShortString("msg"));
+  EXPECT_EQ(Host().created["msg"], "PE Неверный формат вывода \u00A0°·¤\r\nЁ∙№☺⌂\n");
+
+  // Every byte, against the model's decoding of the glyphs.
+  for (const std::size_t from : {std::size_t{0}, std::size_t{128}}) {
+    std::string all;
+    for (std::size_t b = from; b < from + 128; ++b) all += static_cast<char>(b);
+    ResetRun();
+    cmsReport.deliver(Judgement{verdictWrongAnswer, ShortString(all), false}, ShortString());
+    EXPECT_EQ(Host().standardError,
+              "translate:wrong\nADMIN_MESSAGE: " +
+                  convention_model::CmsLine("WA Неверный ответ " + Glyphs(all)) + "\n");
   }
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string program = CHECKER_PROGRAM;
+const std::string program = ProgramUnderTest("checker", CHECKER_PROGRAM);
 const std::string triangle = "3\n1 2\n2 3\n3 1\n";
 const std::string path = "3\n1 2\n2 3\n";
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string program = CHECKER_PROGRAM;
+const std::string program = ProgramUnderTest("checker", CHECKER_PROGRAM);
 const std::string usage =
     "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n" + program +
     " <input file> <output file> <answer file> [<result file>] \r\n";

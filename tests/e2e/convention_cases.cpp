@@ -39,9 +39,12 @@ ConventionRow TestlibRow(const std::string& name, Program program, ReportForm re
 ConventionRow KattisRow(const std::string& name, StandardInput::Kind kind) {
   return {name, Program::kattis, [=](const VerdictCase& c) {
             ConventionCall call;
-            // Judges pass arguments of their own; they change nothing.
-            call.args = {"in.txt", "ans.txt", "feedback"};
-            if (kind == StandardInput::Kind::pipe) call.args.push_back("case_sensitive");
+            // The feedback folder as the judges pass it, ending in a slash,
+            // and without one; judges pass arguments of their own, which
+            // change nothing.
+            call.args = {"in.txt", "ans.txt", "feedback/"};
+            if (kind == StandardInput::Kind::pipe)
+              call.args = {"in.txt", "ans.txt", "feedback", "case_sensitive"};
             call.directories = {"feedback"};
             const std::string message = "feedback/" + convention_model::kattisMessageFile;
             call.before[message] = earlier;

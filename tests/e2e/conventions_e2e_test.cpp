@@ -26,9 +26,11 @@ const std::string usageHeader =
     "Тестирующая программа должна вызываться со следующими параметрами: ";
 const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
 
-// build/bin/checker-testlib and the others, as the record names them.
+// build/bin/checker-testlib and the others, as the record names them, or
+// the programs of the folder that CHECKER_E2E_PROGRAM_DIR names.
 std::string PathOf(Program program) {
-  return std::string(checkerProgramDir) + "/" + convention_model::ProgramName(program);
+  const std::string& name = convention_model::ProgramName(program);
+  return ProgramUnderTest(name, std::string(checkerProgramDir) + "/" + name);
 }
 
 RunResult RunConvention(Program program, const std::vector<std::string>& args,
@@ -167,14 +169,23 @@ TEST(TestlibReportFile, MarkupInTheCommentIsEscapedInXmlOnly) {
 }
 
 TEST(KattisFeedback, DirectoryThatCannotBeWrittenIsAFailure) {
-  for (const std::string dir : {"missing", "in.txt", "/proc"}) {
+  struct Case {
+    std::string dir;
+    std::string message;
+  };
+  const Case cases[] = {{"missing", "missing/judgemessage.txt"},
+                        {"missing/", "missing/judgemessage.txt"},
+                        {"in.txt", "in.txt/judgemessage.txt"},
+                        {"/proc/", "/proc/judgemessage.txt"}};
+  for (const auto& [dir, message] : cases) {
     SCOPED_TRACE(dir);
     const Scene scene;
     const auto files = FilesUnder(scene.dir.Path());
     const RunResult result =
         scene.Run(Program::kattis, {"in.txt", "ans.txt", dir}, scene.OutputFile());
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + dir + "/judgemessage.txt\n");
+    // The text once, on standard error, since no message holds it.
+    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + message + "\n");
     EXPECT_EQ(result.stdOut, "");
     EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
   }
@@ -193,6 +204,17 @@ TEST(KattisFeedback, DirectoryNameThatWouldBeCutIsRefused) {
   EXPECT_EQ(result.stdErr,
             Glyphs(Cp866Bytes("ОШИБКА " + noResultFile + dir).substr(0, 255 + 7)) + "\n");
   EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+
+  // The limit is on the joined name: a folder of 238 bytes and the slash
+  // judges end it with is taken.
+  const std::string longest(238, 'd');
+  std::filesystem::create_directory(scene.dir.File(longest));
+  const RunResult taken =
+      scene.Run(Program::kattis, {"in.txt", "ans.txt", longest + "/"}, scene.OutputFile());
+  EXPECT_EQ(taken.exitCode, 42);
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read(longest + "/judgemessage.txt", message));
+  EXPECT_EQ(message, "ok\n");
 }
 
 TEST(KattisStandardInput, MissingStreamIsAReadFailureNotAnotherFile) {
@@ -201,10 +223,10 @@ TEST(KattisStandardInput, MissingStreamIsAReadFailureNotAnotherFile) {
   const Scene scene;
   const RunResult result = scene.Run(Program::kattis, {"in.txt", "ans.txt", "feedback"});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "ОШИБКА Ошибка чтения файла\n");
+  EXPECT_EQ(result.stdErr, "");
   std::string message;
   ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
-  EXPECT_EQ(message, result.stdErr);
+  EXPECT_EQ(message, "ОШИБКА Ошибка чтения файла\n");
 }
 
 TEST(KattisStandardInput, ExtraArgumentsOfTheJudgeAreIgnored) {

@@ -72,10 +72,11 @@ struct Caller {
             program == Program::kattis ? directory + "/" + output : "/dev/null", ""};
   }
   int FailureExit() const { return program ? convention_model::ExitCode(*program, 5) : 5; }
-  // What a failure with the comment shows on the two streams.
+  // What a failure with the comment shows on standard error when the
+  // program's own file is not written.
   std::string FailureError(const std::string& comment) const {
     if (!program) return "ОШИБКА " + comment + " \r\n";
-    return ExpectedOutcome(*program, ReportForm::none, 5, comment).standardError;
+    return convention_model::UnwrittenFailure(*program, comment).standardError;
   }
 };
 

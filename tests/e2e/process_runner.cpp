@@ -69,6 +69,12 @@ void PipeIntoStandardInput(const std::string& bytes, bool nonBlocking) {
 
 }  // namespace
 
+std::string ProgramUnderTest(const std::string& name, const std::string& built) {
+  const char* folder = std::getenv("CHECKER_E2E_PROGRAM_DIR");
+  if (folder == nullptr || *folder == '\0') return built;
+  return (std::filesystem::path(folder) / name).string();
+}
+
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,
                      ConsoleKind console, const RunAs& user, const StandardInput& input) {
   int outPipe[2], errPipe[2];

@@ -51,6 +51,12 @@ struct StandardInput {
   bool nonBlocking = false;
 };
 
+// The program that end-to-end tests run under `name` (checker,
+// checker-testlib.exe, ...): the built one at `built`, or, when the
+// environment names a folder in CHECKER_E2E_PROGRAM_DIR, the one of that name
+// there. The single-file sources' builds are tested that way.
+std::string ProgramUnderTest(const std::string& name, const std::string& built);
+
 // Runs argv[0] with the arguments in the directory. A run that has not ended
 // by the deadline is killed with its process group and marked timedOut.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::string& directory,

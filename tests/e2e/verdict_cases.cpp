@@ -73,6 +73,11 @@ std::vector<VerdictCase> MakeCases() {
        "Вместо \"&<>\"'x\" ожидалось целое число"},
       {"listed_control_bytes", twoParts, "NO\n3\n1 2 \x01\x1b[31m\x7f\n", 2, pe,
        "Вместо \"☺←[31m⌂\" ожидалось целое число"},
+      // Glyphs that CMS refuses in what it reads (U+00A0, U+00B0, U+00B7,
+      // U+00A4), in the first line and in a token.
+      {"conflict_latin1_signs", triangle, "\xfdYES\xff\n", 1, wa, "\"¤YES\u00a0\" вместо \"YES\""},
+      {"listed_latin1_signs", twoParts, "NO\n3\n1 2 \xff\xf8\xfa\xfd\n", 2, pe,
+       "Вместо \"\u00a0°·¤\" ожидалось целое число"},
       {"short_list", twoParts, "NO\n3\n1 2\n", 2, pe, unexpectedEnd},
       {"long_list", twoParts, "NO\n3\n1 2 4 5\n", 2, pe, extra},
       {"listed_twice", twoParts, "NO\n3\n1 1 4\n", 1, wa, "Вершина 1 указана в ответе дважды"},

@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 const std::string wine = CHECKER_WINE;
 const std::string wineServer = CHECKER_WINESERVER;
-const std::string program = CHECKER_WINDOWS_PROGRAM;
+const std::string program = ProgramUnderTest("checker.exe", CHECKER_WINDOWS_PROGRAM);
 const std::string prefix = CHECKER_WINE_PREFIX;
 
 std::string UsageText(const std::string& name) {

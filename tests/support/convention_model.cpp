@@ -67,6 +67,22 @@ std::string StatusLine(int verdict, const std::string& comment) {
   return StatusText(verdict) + (comment.empty() ? "" : " " + comment);
 }
 
+std::string CmsLine(const std::string& utf8) {
+  std::string line;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    const bool refused = c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
+    line += refused ? std::string("\uFFFD") : utf8.substr(i, length);
+    i += length;
+  }
+  return line;
+}
+
 int ExitCode(Program program, int verdict) {
   // Accepted, wrong answer, presentation error, failure.
   static const int testlib[] = {0, 1, 2, 3};
@@ -103,17 +119,23 @@ Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
                      outcomes[Index(verdict)] + "\">" + XmlEscaped(comment) + "</result>\n";
     }
   } else if (program == Program::kattis) {
-    const std::string message = StatusLine(verdict, comment) + "\n";
-    outcome.file = message;
-    // Standard error only for a failure, with the same message.
-    if (verdict == 5) outcome.standardError = message;
+    // The text once, in the judgement message, failures included: the
+    // judge appends standard error to it.
+    outcome.file = StatusLine(verdict, comment) + "\n";
   } else {
-    const std::string line = StatusLine(verdict, comment) + "\n";
+    const std::string line = CmsLine(StatusLine(verdict, comment)) + "\n";
     outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
     outcome.standardError = verdict == 0   ? "translate:success\n"
                             : verdict == 5 ? line
-                                           : "translate:wrong\n" + line;
+                                           : "translate:wrong\nADMIN_MESSAGE: " + line;
   }
+  return outcome;
+}
+
+Outcome UnwrittenFailure(Program program, const std::string& comment) {
+  Outcome outcome = ExpectedOutcome(program, ReportForm::none, 5, comment);
+  if (program == Program::kattis) outcome.standardError = StatusLine(5, comment) + "\n";
+  outcome.file.reset();
   return outcome;
 }
 

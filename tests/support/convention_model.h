@@ -36,6 +36,11 @@ const std::string& StatusText(int verdict);
 // The status text, then a space and the comment if it is not empty.
 std::string StatusLine(int verdict, const std::string& comment);
 
+// A line as CMS may read it: each character that CMS refuses (U+0000 to
+// U+0008, U+000A to U+001F, U+007F to U+00BF) of the UTF-8 text replaced by
+// U+FFFD.
+std::string CmsLine(const std::string& utf8);
+
 // The exit code of a program for a verdict 0, 1, 2 or 5; for 5 it is the
 // program's failure.
 int ExitCode(Program program, int verdict);
@@ -58,5 +63,11 @@ struct Outcome {
 // report form counts only for testlib and ejudge.
 Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
                         const std::string& comment);
+
+// What a program leaves for a failure with the comment when its own file
+// (the report file, the judgement message) was not written, as when it is
+// a file being read or cannot be created: no file, and for Kattis the text
+// on standard error, since the judgement message does not hold it.
+Outcome UnwrittenFailure(Program program, const std::string& comment);
 
 }  // namespace convention_model

@@ -1,0 +1,79 @@
+# The single-file generator (tools/single_source) on a small fixture:
+# - two units sharing a header, and a platform group of two cases whose units
+#   declare the same internal name: the header is written once, the file
+#   compiles without a warning, each case is chosen by its condition, and a
+#   definition given on the compiler line wins over the one written in;
+# - a unit whose anonymous namespace declares a name of another unit's
+#   anonymous namespace and one of a header it does not include: the
+#   generator names both clashes and writes no file.
+# In: TOOL, COMPILER, ROOT (the project), WORK (a folder of its own).
+set(fixture "${ROOT}/tests/single_source/fixture")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+file(WRITE "${WORK}/good.manifest" "root ${ROOT}
+prologue ${ROOT}/tools/single_source/no_dead_store.h
+define FIXTURE_BASE=10
+source ${fixture}/main.cpp
+source ${fixture}/common.cpp
+group
+case defined(FIXTURE_CASE_A)
+source ${fixture}/case_a.cpp
+case
+source ${fixture}/case_b.cpp
+end
+")
+execute_process(COMMAND "${TOOL}" "${WORK}/good.manifest" "${WORK}/good.cpp"
+                RESULT_VARIABLE failed ERROR_VARIABLE said)
+if(failed)
+  message(FATAL_ERROR "the generator failed on the fixture: ${said}")
+endif()
+file(READ "${WORK}/good.cpp" text)
+string(REGEX MATCHALL "struct Shared" shared "${text}")
+list(LENGTH shared count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "shared.h is written ${count} times, not once")
+endif()
+string(FIND "${text}" "#include \"" at)
+if(at GREATER -1)
+  message(FATAL_ERROR "a local include is left in the file")
+endif()
+
+foreach(run IN ITEMS "A;-DFIXTURE_CASE_A;42 11" "B;-DFIXTURE_OTHER;42 12" "A, base from the line;-DFIXTURE_CASE_A -DFIXTURE_BASE=20;42 21")
+  list(GET run 0 name)
+  list(GET run 1 flags)
+  list(GET run 2 expected)
+  separate_arguments(flags)
+  execute_process(COMMAND "${COMPILER}" -std=c++20 -Wall -Wextra -Werror ${flags} good.cpp -o good
+                  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE failed OUTPUT_VARIABLE said
+                  ERROR_VARIABLE said)
+  if(failed OR NOT said STREQUAL "")
+    message(FATAL_ERROR "case ${name}: the file does not compile cleanly: ${said}")
+  endif()
+  execute_process(COMMAND "${WORK}/good" OUTPUT_VARIABLE printed OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT printed STREQUAL expected)
+    message(FATAL_ERROR "case ${name}: printed '${printed}', not '${expected}'")
+  endif()
+endforeach()
+
+file(WRITE "${WORK}/clash.manifest" "root ${ROOT}
+source ${fixture}/main.cpp
+source ${fixture}/common.cpp
+source ${fixture}/clash.cpp
+")
+execute_process(COMMAND "${TOOL}" "${WORK}/clash.manifest" "${WORK}/clash.cpp"
+                RESULT_VARIABLE failed ERROR_VARIABLE said)
+if(NOT failed)
+  message(FATAL_ERROR "the generator accepted clashing names")
+endif()
+foreach(clash IN ITEMS
+    "\"offset\" in tests/single_source/fixture/common.cpp and tests/single_source/fixture/clash.cpp"
+    "\"Common\" in tests/single_source/fixture/clash.cpp and declared in tests/single_source/fixture/shared.h")
+  string(FIND "${said}" "${clash}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the generator does not name ${clash}; it said: ${said}")
+  endif()
+endforeach()
+if(EXISTS "${WORK}/clash.cpp")
+  message(FATAL_ERROR "a file was written despite the clashes")
+endif()
