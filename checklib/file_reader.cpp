@@ -98,10 +98,13 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   name = fileName;
   role = fileRole;
   cursor.Restart();
-  file = host::OpenForReading(name.CString());
+  const host::Opening opening = host::OpenForReading(name.CString());
+  file = opening.file;
   if (file == host::noFile) {
     opened = false;
     size = 0;
+    // The system, not the file, failed: no verdict may be drawn from it.
+    if (opening.resourceFault) Finish(verdictFail, textOpenError + name);
     if (role == roleOutput) ReportError(verdictPresentationError, textMissingFile + name);
     SetLookahead(true);
     return;
@@ -128,6 +131,10 @@ void FileReader::BeginReading() {
   if (role == roleOutput) cursor.ClaimWhole();
   SetLookahead(false);
   Advance();
+}
+
+host::FileIdentity FileReader::Identity() const {
+  return opened ? host::IdentityOfOpenFile(file) : host::FileIdentity{};
 }
 
 void FileReader::Close() {

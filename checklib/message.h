@@ -92,7 +92,8 @@ class Message {
 
 // Texts that more than one unit of the library forms (defined in message.cpp).
 
-// + the file's name: a file that cannot be opened for reading and writing.
+// + the file's name: a file whose open the system failed for want of its
+// resources, whose size it would not tell, or whose name is too long.
 extern const Message textOpenError;
 // + the file's name: a result file that cannot be created or written.
 extern const Message textNoResultFile;
