@@ -33,11 +33,11 @@ void ConsoleWrite(const char* bytes, std::size_t count) { std::fwrite(bytes, 1, 
 void ConsoleRestore() {}
 void SoundTone(unsigned, unsigned) {}
 
-FileHandle OpenForReading(const char* name) {
+Opening OpenForReading(const char* name) {
   const auto found = files.find(name);
-  if (found == files.end()) return noFile;
+  if (found == files.end()) return Opening{};
   openFiles.push_back(OpenFile{&found->second, 0});
-  return static_cast<FileHandle>(openFiles.size() - 1);
+  return Opening{static_cast<FileHandle>(openFiles.size() - 1), false};
 }
 
 // A copy, as the system's read makes one.
@@ -56,13 +56,17 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return static_cast<std::int64_t>(openFiles[static_cast<std::size_t>(file)].bytes->size());
 }
 
-FileHandle CreateForWriting(const char*) { return noFile; }
+FileIdentity IdentityOfOpenFile(FileHandle) { return FileIdentity{}; }
+FileIdentity IdentityOfName(const char*) { return FileIdentity{}; }
+FileHandle OpenForWriting(const char*) { return noFile; }
 bool WriteAll(FileHandle, const char*, std::size_t) { return false; }
+bool CutAtLength(FileHandle, std::uint64_t) { return false; }
 bool CloseWritten(FileHandle) { return false; }
 
 void ProcessStart(int, char**) {}
 std::string_view CommandLineText() { return {}; }
-bool CommandLineAmbiguous() { return false; }
+bool CommandLineAmbiguous(std::size_t) { return false; }
+bool ArgumentGiven(std::size_t, std::string_view) { return false; }
 std::string_view ProgramPath() { return {}; }
 
 void EndProcess(int exitCode) {

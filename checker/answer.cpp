@@ -19,17 +19,16 @@ std::int16_t listedCount;
 // The words of the answer, the same in every language.
 constexpr ShortString textYes = Cp866("YES");
 constexpr ShortString textNo = Cp866("NO");
-constexpr Message textInsteadQuoted{Cp866("\" вместо \""), "\" instead of \""};
+CHECKER_MESSAGE(textInsteadQuoted, "\" вместо \"", "\" instead of \"");
 // Count, then the expected count: "Wrong answer: 2 vertices instead of 3".
-constexpr Message textWrongCount{Cp866("Неверное количество вершин "), "Wrong answer: "};
-constexpr Message textInsteadOf{Cp866(" вместо "), " vertices instead of "};
-constexpr Message textBothSides{Cp866("В ответе есть вершины из пересечения долей"),
-                                "The answer has vertices from both sides of one component"};
-constexpr Message textNotInGraph{Cp866("В ответе есть вершины не принадлежащие графу"),
-                                 "The answer has vertices that are not in the graph"};
-constexpr Message textVertex{Cp866("Вершина "), "Vertex "};
-constexpr Message textListedTwice{Cp866(" указана в ответе дважды"),
-                                  " is listed twice in the answer"};
+CHECKER_MESSAGE(textWrongCount, "Неверное количество вершин ", "Wrong answer: ");
+CHECKER_MESSAGE(textInsteadOf, " вместо ", " vertices instead of ");
+CHECKER_MESSAGE(textBothSides, "В ответе есть вершины из пересечения долей",
+                "The answer has vertices from both sides of one component");
+CHECKER_MESSAGE(textNotInGraph, "В ответе есть вершины не принадлежащие графу",
+                "The answer has vertices that are not in the graph");
+CHECKER_MESSAGE(textVertex, "Вершина ", "Vertex ");
+CHECKER_MESSAGE(textListedTwice, " указана в ответе дважды", " is listed twice in the answer");
 
 // A set of every value a 16-bit integer can take: the numbers the
 // contestant lists, vertices or not.

@@ -14,10 +14,10 @@ VertexSet unvisited;
 
 namespace {
 
-constexpr Message textVertexCount{Cp866("Число вершин "), "Vertex count "};
-constexpr Message textCountRange{Cp866(" вне диапазона 0..100"), " out of range 0..100"};
-constexpr Message textVertexNumber{Cp866("Номер вершины "), "Vertex number "};
-constexpr Message textNumberRange{Cp866(" вне диапазона 1..100"), " out of range 1..100"};
+CHECKER_MESSAGE(textVertexCount, "Число вершин ", "Vertex count ");
+CHECKER_MESSAGE(textCountRange, " вне диапазона 0..100", " out of range 0..100");
+CHECKER_MESSAGE(textVertexNumber, "Номер вершины ", "Vertex number ");
+CHECKER_MESSAGE(textNumberRange, " вне диапазона 1..100", " out of range 1..100");
 
 bool InSet(int member) { return member >= 0 && member <= VertexSet::highest; }
 

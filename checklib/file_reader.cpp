@@ -15,20 +15,18 @@
 
 namespace {
 
-constexpr Message textMissingFile{Cp866("Отсутствует файл "), "Missing file "};
-constexpr Message textReadPastEnd{Cp866("Чтение после конца файла"),
-                                  "Read past the end of the file"};
-constexpr Message textReadError{Cp866("Ошибка чтения файла"), "Error reading file"};
-constexpr Message textTooLong{Cp866("Слишком длинная строка во входном файле"),
-                              "Line too long in the input file"};
-constexpr Message textUnexpectedEnd{Cp866("Неожиданный конец файла, ожидалось целое число"),
-                                    "Unexpected end of file, an integer expected"};
+CHECKER_MESSAGE(textMissingFile, "Отсутствует файл ", "Missing file ");
+CHECKER_MESSAGE(textReadPastEnd, "Чтение после конца файла", "Read past the end of the file");
+CHECKER_MESSAGE(textReadError, "Ошибка чтения файла", "Error reading file");
+CHECKER_MESSAGE(textTooLong, "Слишком длинная строка во входном файле",
+                "Line too long in the input file");
+CHECKER_MESSAGE(textUnexpectedEnd, "Неожиданный конец файла, ожидалось целое число",
+                "Unexpected end of file, an integer expected");
 // The token goes between these two: Instead of "4x" an integer was expected.
-constexpr Message textInstead{Cp866("Вместо \""), "Instead of \""};
-constexpr Message textIntegerExpected{Cp866("\" ожидалось целое число"),
-                                      "\" an integer was expected"};
-constexpr Message textTooBig{Cp866("Слишком большое число (ожидалось Integer)"),
-                             "Number too big (Integer expected)"};
+CHECKER_MESSAGE(textInstead, "Вместо \"", "Instead of \"");
+CHECKER_MESSAGE(textIntegerExpected, "\" ожидалось целое число", "\" an integer was expected");
+CHECKER_MESSAGE(textTooBig, "Слишком большое число (ожидалось Integer)",
+                "Number too big (Integer expected)");
 
 bool IsEndMarker(char c) { return static_cast<unsigned char>(c) == endMarker; }
 // A buffered byte that a run of the set takes: the data ends at a byte 26
@@ -100,10 +98,13 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   name = fileName;
   role = fileRole;
   cursor.Restart();
-  file = host::OpenForReading(name.CString());
+  const host::Opening opening = host::OpenForReading(name.CString());
+  file = opening.file;
   if (file == host::noFile) {
     opened = false;
     size = 0;
+    // The system, not the file, failed: no verdict may be drawn from it.
+    if (opening.resourceFault) Finish(verdictFail, textOpenError + name);
     if (role == roleOutput) ReportError(verdictPresentationError, textMissingFile + name);
     SetLookahead(true);
     return;
@@ -130,6 +131,10 @@ void FileReader::BeginReading() {
   if (role == roleOutput) cursor.ClaimWhole();
   SetLookahead(false);
   Advance();
+}
+
+host::FileIdentity FileReader::Identity() const {
+  return opened ? host::IdentityOfOpenFile(file) : host::FileIdentity{};
 }
 
 void FileReader::Close() {

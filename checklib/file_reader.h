@@ -26,8 +26,10 @@ class FileReader {
 
   // Opens the file and loads its first byte. A missing contestant output ends
   // the run with a presentation error; a missing file of another role reads
-  // as an empty one. A file that cannot also be opened for reading and
-  // writing ends the run as a checker failure.
+  // as an empty one. An open that the system fails for want of its own
+  // resources (host::Opening), in any role, and a file whose size cannot be
+  // asked, end the run as a checker failure, "Ошибка открытия файла" and the
+  // name.
   void Open(const ShortString& fileName, ReaderRole fileRole);
   // Reads a stream the process already has open (standard input) instead of
   // a named file. It is always there, so it is never a missing file, and its
@@ -35,6 +37,8 @@ class FileReader {
   // never opened fails at its first read, as a read failure. The reader's
   // name is empty; Close closes the stream.
   void OpenStream(host::FileHandle stream, ReaderRole fileRole);
+  // Which file the reader has open; unknown when it has none open.
+  host::FileIdentity Identity() const;
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 

@@ -10,6 +10,10 @@ constinit Language languageInForce = languageRussian;
 
 }  // namespace
 
+CHECKER_MESSAGE(textOpenError, "Ошибка открытия файла ", "Error opening file ");
+CHECKER_MESSAGE(textNoResultFile, "Невозможно создать файл с результатом проверки ",
+                "Cannot create the check result file ");
+
 void UseLanguage(Language language) { languageInForce = language; }
 
 Language LanguageInForce() { return languageInForce; }

@@ -17,8 +17,9 @@
 //
 // Writing a report:
 // - deliver gets the judgement and the run's result file name (empty when the
-//   command line named none). It does all its showing and writing, in its
-//   own order, and returns; it never calls Finish and never ends the process.
+//   command line named none, or when Finish found it to be a file read).
+//   It does all its showing and writing, in its own order, and returns; it
+//   never calls Finish and never ends the process.
 //   The run's readers may still be open, and a report must not read them.
 // - Verdicts 3 and 4 reach deliver as given; WithValidVerdict (verdict.h)
 //   turns them into the checker failure every convention so far reports.
@@ -75,6 +76,8 @@ struct Report {
 };
 
 // Creates or replaces the named file with the bytes and closes it; false when
-// the file could not be created, completely written or closed. A file that
-// was created stays as far as it got. For a report's own file.
+// the file could not be created, completely written, cut to the bytes'
+// length or closed. An existing file is written over from its start, then
+// cut: one that takes no byte keeps its old text whole, one that fails
+// part-way stays as far as it got. For a report's own file.
 bool WriteWholeFile(const ShortString& name, std::string_view bytes);

@@ -3,16 +3,29 @@
 
 #include "checklib/classic_report.h"
 #include "checklib/message.h"
+#include "host/files.h"
 #include "host/process.h"
 
 namespace {
 
-constexpr Message textExtraOutput{Cp866("Лишняя информация в выходном файле"),
-                                  "Extra information in the output file"};
+CHECKER_MESSAGE(textExtraOutput, "Лишняя информация в выходном файле",
+                "Extra information in the output file");
 
 // Null while the classic report is in force, so that the state starts as
 // zero like the rest.
 const Report* selectedReport = nullptr;
+
+// Whether the result file would be one of the files the run has open for
+// reading: by the same name, a link or a hard link (or, on Windows, the same
+// name in another case). Writing it would destroy a file being judged.
+bool ResultFileIsRead(const ShortString& name) {
+  const host::FileIdentity result = host::IdentityOfName(name.CString());
+  if (!result.known) return false;
+  for (const FileReader* reader : {&inputReader, &outputReader, &answerReader}) {
+    if (host::SameFile(result, reader->Identity())) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -46,6 +59,15 @@ void Finish(Verdict verdict, ShortString comment) {
   // anyone sees, the run's only one.
   if (verdict == verdictOk && !outputReader.SeekEnd()) {
     judgement = Judgement{verdictPresentationError, textExtraOutput, true};
+  }
+
+  // A result file that is a file being read is never written: the run is a
+  // failure naming it, delivered as one whose result file could not be
+  // created. Asked here, when the file is about to be written, of the
+  // readers open now; a file that never opened (a missing one) is not read.
+  if (!resultFileName.Empty() && ResultFileIsRead(resultFileName)) {
+    judgement = Judgement{verdictFail, textNoResultFile + resultFileName, false};
+    resultFileName.Clear();
   }
 
   const Delivery delivery = ReportInForce().deliver(judgement, resultFileName);

@@ -49,7 +49,11 @@ void ResetRunState();
 
 // The one way a run ends. Verdict 0 first checks that the contestant's
 // output holds nothing more (else the verdict becomes 2 with "Лишняя
-// информация в выходном файле"); then the report in force delivers the
-// verdict with its comment, the readers are closed (not after a checker
+// информация в выходном файле"). A result file name that names a file one
+// of the readers has open (the same file, by any name) then makes the
+// judgement the checker failure "Невозможно создать файл с результатом
+// проверки" and the name, delivered without a result file name, so that no
+// report writes over a file being judged. Then the report in force delivers
+// the verdict with its comment, the readers are closed (not after a checker
 // failure) and the process ends.
 [[noreturn]] void Finish(Verdict verdict, ShortString comment);

@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr Message textUsageHeader{
-    Cp866("Тестирующая программа должна вызываться со следующими параметрами:"),
-    "The checker must be called with the following arguments:"};
+CHECKER_MESSAGE(textUsageHeader,
+                "Тестирующая программа должна вызываться со следующими параметрами:",
+                "The checker must be called with the following arguments:");
 constexpr ShortString textArgumentList =
     Cp866(" <input file> <output file> <answer file> [<result file>]");
 
-// Calls take for each argument of the text, in order, until it returns
-// false.
+// Calls take for each argument of the text, in order.
 template <typename Take>
 void ForEachArgument(std::string_view text, Take take) {
   std::size_t i = 0;
@@ -27,7 +26,7 @@ void ForEachArgument(std::string_view text, Take take) {
     }
     const std::size_t start = i;
     while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
-    if (!take(text.substr(start, i - start))) return;
+    take(text.substr(start, i - start));
   }
 }
 
@@ -56,19 +55,8 @@ CommandLine CutCommandLine(std::string_view text) {
       line.cut[line.count] = argument.size() > ShortString::capacity;
     }
     ++line.count;
-    return true;
   });
   return line;
-}
-
-bool HoldsArgument(std::string_view text, std::size_t from, std::string_view word) {
-  std::size_t position = 0;
-  bool found = false;
-  ForEachArgument(text, [&](std::string_view argument) {
-    found = ++position >= from && argument == word;
-    return !found;
-  });
-  return found;
 }
 
 ShortString UsageText(std::string_view programPath) {
@@ -83,9 +71,11 @@ ShortString NoResultFileText(const ShortString& name) { return textNoResultFile 
 
 void StartRun(const StartUpPlan& plan) {
   const CommandLine line = CutCommandLine(host::CommandLineText());
-  // A name with a blank or a quotation mark in it would be cut apart, and a
-  // later name could take another's place: refused as a wrong count.
-  if (line.count < plan.fewest || line.count > plan.most || host::CommandLineAmbiguous()) {
+  // A name with a blank or a quotation mark in it would be cut apart, and an
+  // empty one would vanish: a later name could take another's place.
+  // Refused as a wrong count.
+  if (line.count < plan.fewest || line.count > plan.most ||
+      host::CommandLineAmbiguous(plan.names)) {
     Finish(verdictFail, plan.usage());
   }
   if (plan.checkArguments != nullptr) plan.checkArguments(line);

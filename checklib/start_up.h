@@ -27,10 +27,6 @@ struct CommandLine {
 
 CommandLine CutCommandLine(std::string_view text);
 
-// Whether some argument of the text, from position from (counted from 1) on,
-// is exactly the word.
-bool HoldsArgument(std::string_view text, std::size_t from, std::string_view word);
-
 // The usage text for a program path: the header, then the part of the path
 // after its last backslash and the argument list, cut to 255 bytes.
 ShortString UsageText(std::string_view programPath);
@@ -52,6 +48,11 @@ struct StartUpPlan {
   // The fewest and most arguments; any other count is a wrong command line.
   std::size_t fewest;
   std::size_t most;
+  // How many leading arguments the rules on names cover (no blank, none
+  // empty before a later one, none over 255 bytes): the names, and a switch
+  // among them. The arguments after them are flags, taken whatever they
+  // hold. All of them unless a plan says otherwise.
+  std::size_t names = static_cast<std::size_t>(-1);
   // The usage text of a wrong command line.
   ShortString (*usage)();
   // A program's own test of the command line, after its count: it may end
@@ -73,8 +74,9 @@ struct StartUpPlan {
 // The start-up steps that every program shares, in the order they run:
 //
 // - the command line: any other count than fewest to most arguments, or a
-//   command line that the host says cannot be cut back into the names given,
-//   ends the run as a checker failure with the plan's usage text, before
+//   command line that the host says cannot be cut back into the plan's
+//   names (one with a blank, an empty one before a later argument), ends
+//   the run as a checker failure with the plan's usage text, before
 //   anything is recorded or opened; then the plan's own check;
 // - the names: a name cut to 255 bytes names another file, and judging that
 //   one, or writing the verdict there, would be wrong where refusing is safe.

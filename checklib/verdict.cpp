@@ -7,13 +7,12 @@ namespace {
 
 // "ok" and "PC" read the same in both languages.
 constexpr ShortString textOk = Cp866("ok");
-constexpr Message textPresentation{Cp866("PE Неверный формат вывода"), "PE Presentation error"};
-constexpr Message textWrongAnswer{Cp866("WA Неверный ответ"), "WA Wrong answer"};
-constexpr Message textFailure{Cp866("ОШИБКА"), "FAIL"};
+CHECKER_MESSAGE(textPresentation, "PE Неверный формат вывода", "PE Presentation error");
+CHECKER_MESSAGE(textWrongAnswer, "WA Неверный ответ", "WA Wrong answer");
+CHECKER_MESSAGE(textFailure, "ОШИБКА", "FAIL");
 constexpr ShortString textPartialPrefix = Cp866("PC");
-constexpr Message textPartialSuffix{Cp866(" Частично верный ответ"), " Partially correct answer"};
-constexpr Message textBadVerdict{Cp866("Неверный код результата проверки"),
-                                 "Invalid check result code"};
+CHECKER_MESSAGE(textPartialSuffix, " Частично верный ответ", " Partially correct answer");
+CHECKER_MESSAGE(textBadVerdict, "Неверный код результата проверки", "Invalid check result code");
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #       the names in the order registered, only those with every flag given;
 #   checker_program_convention(<var> <name>)
 #       the convention a program was registered with;
+#   checker_program_libraries(<var>)
+#       every library some program is linked with, once each;
 #   checker_write_program_list()
 #       called once, after every program is registered: writes
 #       <build>/programs.txt and <build>/generated/checker_programs.h, and
@@ -60,6 +62,7 @@ function(checker_program)
   endif()
 
   set_property(GLOBAL APPEND PROPERTY CHECKER_PROGRAMS ${arg_NAME})
+  set_property(GLOBAL APPEND PROPERTY CHECKER_PROGRAM_LIBRARIES ${arg_LIBRARIES})
   set_property(GLOBAL PROPERTY CHECKER_PROGRAM_${arg_NAME}_CONVENTION ${arg_CONVENTION})
   foreach(flag IN ITEMS WINDOWS SINGLE_SOURCE BENCH)
     if(arg_${flag})
@@ -100,6 +103,12 @@ endfunction()
 function(checker_program_convention result name)
   get_property(convention GLOBAL PROPERTY CHECKER_PROGRAM_${name}_CONVENTION)
   set(${result} "${convention}" PARENT_SCOPE)
+endfunction()
+
+function(checker_program_libraries result)
+  get_property(libraries GLOBAL PROPERTY CHECKER_PROGRAM_LIBRARIES)
+  list(REMOVE_DUPLICATES libraries)
+  set(${result} "${libraries}" PARENT_SCOPE)
 endfunction()
 
 function(checker_write_program_list)

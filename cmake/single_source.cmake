@@ -16,7 +16,9 @@
 # Writes <file> from the program's sources and those of every static library
 # it links, directly or through others; the platform cases of each library
 # become #if blocks. The file carries every definition the Release build
-# passes on the command line, and starts with
+# passes on the command line, but those a library lists in its property
+# CHECKER_BUILD_ONLY_DEFINITIONS (names that serve this build alone), and
+# starts with
 # tools/single_source/no_dead_store.h. Built by the target single_sources.
 include_guard(GLOBAL)
 
@@ -181,12 +183,22 @@ function(_checker_single_source_now target output)
       endforeach()
       string(APPEND groups "end\n")
     endif()
+    # Definitions that serve this build alone (the tests' message registry)
+    # stay out of the file.
+    get_target_property(buildOnly "${current}" CHECKER_BUILD_ONLY_DEFINITIONS)
+    if(NOT buildOnly)
+      set(buildOnly "")
+    endif()
     foreach(property IN LISTS properties)
       get_target_property(values "${current}" ${property})
       if(NOT values)
         continue()
       endif()
       foreach(value IN LISTS values)
+        string(REGEX REPLACE "=.*" "" valueName "${value}")
+        if(valueName IN_LIST buildOnly)
+          continue()
+        endif()
         if(value MATCHES "\\$<")
           string(APPEND problems "\n  ${current} has a definition chosen by a generator "
                                  "expression: ${value}")

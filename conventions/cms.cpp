@@ -18,8 +18,8 @@ bool CmsRefuses(char16_t c) {
   return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
 }
 
-constexpr Message textNoStandardOutput{Cp866("Ошибка записи в стандартный вывод"),
-                                       "Error writing to standard output"};
+CHECKER_MESSAGE(textNoStandardOutput, "Ошибка записи в стандартный вывод",
+                "Error writing to standard output");
 
 bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());

@@ -40,8 +40,11 @@ ShortString KattisUsage() { return UsageLine(host::ProgramPath(), kattisArgument
 
 // The contestant's output on standard input; the judgement message in the
 // feedback directory.
+// The arguments after the feedback directory are the judge's flags: only
+// the three before them are names.
 constexpr StartUpPlan kattisPlan{.fewest = 3,
                                  .most = static_cast<std::size_t>(-1),
+                                 .names = 3,
                                  .usage = KattisUsage,
                                  .checkArguments = nullptr,
                                  .fileArgument = {1, 0, 2},
@@ -54,13 +57,11 @@ constexpr StartUpPlan kattisPlan{.fewest = 3,
 void KattisStartUp() {
   SelectReport(kattisReport);
   // Before anything can form a text, a wrong command line included.
-  if (KattisAsksForEnglish(host::CommandLineText())) UseLanguage(languageEnglish);
+  if (KattisAsksForEnglish()) UseLanguage(languageEnglish);
   StartRun(kattisPlan);
 }
 
-bool KattisAsksForEnglish(std::string_view commandLineText) {
-  return HoldsArgument(commandLineText, 4, englishArgument);
-}
+bool KattisAsksForEnglish() { return host::ArgumentGiven(4, englishArgument); }
 
 Utf8Text KattisMessage(const Judgement& settled) {
   Utf8Text message;

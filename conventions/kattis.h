@@ -2,11 +2,12 @@
 // problem format (Kattis, DOMjudge, problemtools): the start-up, the report
 // and the exit codes.
 //
-// Command line: <input> <answer> <feedback dir> [extra arguments], the
-// contestant's output on standard input. The extra argument "english" puts
-// English in force for the run; the others are the judge's own, ignored
-// here. A wrong argument count ends the run as a checker failure with a
-// usage line.
+// Command line: <input> <answer> <feedback dir> [flags], the contestant's
+// output on standard input. The flags are not names: the flag "english" puts
+// English in force for the run; every other one is the judge's own and
+// ignored here, whatever it holds (empty, blanks). The rules on names cover
+// the three names alone. A wrong argument count ends the run as a checker
+// failure with a usage line.
 //
 // The run's result file is <feedback dir>/judgemessage.txt, the folder and
 // the file joined by one slash however many the folder's name ends with; it
@@ -14,9 +15,9 @@
 // wrong answer or presentation error, 1 checker failure. Nothing else is
 // written anywhere. Standard error gets the status line and LF only when the
 // judgement message was not written: a wrong command line, a feedback folder
-// whose name is too long, or a judgement message that cannot be written,
-// which is a failure with "Невозможно создать файл с результатом проверки"
-// and the name.
+// whose name is too long, or a judgement message that cannot be written or
+// that is one of the files read (Finish), which is a failure with
+// "Невозможно создать файл с результатом проверки" and the name.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ extern const Report kattisReport;
 // when the judge may run.
 void KattisStartUp();
 
-// Whether the extra arguments of a Kattis command line hold "english", the
-// one that asks for English messages (problem.yaml: validator_flags).
-bool KattisAsksForEnglish(std::string_view commandLineText);
+// Whether the flags of the command line hold "english", the one that asks
+// for English messages (problem.yaml: validator_flags), as an argument of
+// its own.
+bool KattisAsksForEnglish();

@@ -16,8 +16,9 @@
 // LF, O being accepted, wrong-answer, presentation-error or fail and C the
 // comment with &, <, > and " escaped. The report file is written for every
 // verdict, failures included; one that cannot be created or completely
-// written is a failure with "Невозможно создать файл с результатом проверки"
-// and the name, on standard error. Standard output stays empty.
+// written, or that is one of the files read (Finish), is a failure with
+// "Невозможно создать файл с результатом проверки" and the name, on standard
+// error. Standard output stays empty.
 #pragma once
 
 #include <cstdint>

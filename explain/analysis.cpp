@@ -23,7 +23,7 @@ bool IsBlank(int c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 class Scanner {
  public:
   explicit Scanner(const std::filesystem::path& path)
-      : file(host::OpenForReading(path.string().c_str())) {
+      : file(host::OpenForReading(path.string().c_str()).file) {
     if (file != host::noFile) Refill();
   }
   ~Scanner() {

@@ -1,6 +1,7 @@
 // explain/judge.cpp
 #include "explain/judge.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "checker/answer.h"
@@ -37,7 +38,13 @@ ShortString JudgeName(const std::filesystem::path& file, const std::filesystem::
 JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
                      const std::optional<std::filesystem::path>& answer, Language language) {
   JudgedTest result;
-  const host::FileHandle stream = host::OpenForReading(output.string().c_str());
+  const host::Opening opening = host::OpenForReading(output.string().c_str());
+  // An open the system failed for want of its resources says nothing of the
+  // output: the tool's own fault, not a missing output.
+  if (opening.resourceFault) {
+    throw std::runtime_error("no resources to open " + output.string());
+  }
+  const host::FileHandle stream = opening.file;
   if (stream == host::noFile) return result;
   result.judged = true;
 

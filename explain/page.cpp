@@ -6,14 +6,14 @@
 namespace explain {
 namespace {
 
-constexpr Message textTitle{Cp866("Результаты проверки"), "Judging results"};
-constexpr Message textTestColumn{Cp866("Тест"), "Test"};
-constexpr Message textVerdictColumn{Cp866("Вердикт"), "Verdict"};
-constexpr Message textCommentColumn{Cp866("Комментарий"), "Comment"};
-constexpr Message textShow{Cp866("Показать: "), "Show: "};
-constexpr Message textAll{Cp866("все"), "all"};
-constexpr Message textSortHint{Cp866("Щелчок по заголовку столбца сортирует таблицу."),
-                               "Click a column's heading to sort the table."};
+CHECKER_MESSAGE(textTitle, "Результаты проверки", "Judging results");
+CHECKER_MESSAGE(textTestColumn, "Тест", "Test");
+CHECKER_MESSAGE(textVerdictColumn, "Вердикт", "Verdict");
+CHECKER_MESSAGE(textCommentColumn, "Комментарий", "Comment");
+CHECKER_MESSAGE(textShow, "Показать: ", "Show: ");
+CHECKER_MESSAGE(textAll, "все", "all");
+CHECKER_MESSAGE(textSortHint, "Щелчок по заголовку столбца сортирует таблицу.",
+                "Click a column's heading to sort the table.");
 
 void Escaped(std::string& out, const std::string& text) {
   for (const char c : text) {

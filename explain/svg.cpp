@@ -11,15 +11,17 @@
 namespace explain {
 namespace {
 
-constexpr Message textLegend{Cp866("Залиты: перечисленные участником; в зелёном кольце: "
-                                   "те, что надо перечислить; красным: доказательство."),
-                             "Filled: listed by the contestant; ringed in green: to be listed; "
-                             "red: the proof."};
-constexpr Message textOnlyProof{Cp866("Рёбер больше 500: нарисованы только рёбра "
-                                      "доказательства, их "),
-                                "Over 500 edges: only the edges of the proof are drawn, "};
-constexpr Message textOf{Cp866(" из "), " of "};
-constexpr Message textComponentTitle{Cp866("Компонента "), "Component "};
+CHECKER_MESSAGE(textLegend,
+                "Залиты: перечисленные участником; в зелёном кольце: "
+                "те, что надо перечислить; красным: доказательство.",
+                "Filled: listed by the contestant; ringed in green: to be listed; "
+                "red: the proof.");
+CHECKER_MESSAGE(textOnlyProof,
+                "Рёбер больше 500: нарисованы только рёбра "
+                "доказательства, их ",
+                "Over 500 edges: only the edges of the proof are drawn, ");
+CHECKER_MESSAGE(textOf, " из ", " of ");
+CHECKER_MESSAGE(textComponentTitle, "Компонента ", "Component ");
 
 constexpr int rowStep = 34;
 constexpr int columnStep = 110;

@@ -8,97 +8,98 @@
 namespace explain {
 namespace {
 
-constexpr Message textTest{Cp866("Тест: вершин "), "The test: vertices "};
-constexpr Message textEdgeLines{Cp866(", строк с ребром прочитано "), ", edge lines read "};
-constexpr Message textDistinct{Cp866(", различных рёбер "), ", distinct edges "};
-constexpr Message textComponents{Cp866(", компонент "), ", components "};
-constexpr Message textSelfLoops{Cp866(", петель "), ", self-loops "};
-constexpr Message textOutside{Cp866("  Строк с ребром к вершине больше числа вершин: "),
-                              "  Edge lines with a vertex above the count: "};
-constexpr Message textOutsideLeft{Cp866("; проверка их не учитывает."),
-                                  "; the judge leaves them out."};
-constexpr Message textBroken{Cp866("Входной файл теста испорчен, "), "The test input is broken, "};
-constexpr Message textLine{Cp866("строка "), "line "};
-constexpr Message textColumn{Cp866(", столбец "), ", column "};
-constexpr Message textReadBefore{Cp866("  До ошибки прочитано: вершин "),
-                                 "  Read before the fault: vertices "};
-constexpr Message textEnd{Cp866("файл кончается там, где ожидалось целое число"),
-                          "the file ends where an integer is expected"};
-constexpr Message textTooLong{Cp866("лексема длиннее 255 байт"), "a token longer than 255 bytes"};
-constexpr Message textNotNumber{Cp866(" не целое число"), " is not an integer"};
-constexpr Message textTooBig{Cp866(" вне диапазона -32768..32767"), " is outside -32768..32767"};
-constexpr Message textReadError{Cp866("файл не читается"), "the file cannot be read"};
-constexpr Message textCountRange{Cp866("число вершин вне диапазона 0..100: "),
-                                 "the vertex count is outside 0..100: "};
-constexpr Message textVertexRange{Cp866("номер вершины вне диапазона 1..100: "),
-                                  "a vertex number is outside 1..100: "};
-constexpr Message textRightYes{Cp866("Правильный ответ: YES."), "The right answer: YES."};
-constexpr Message textSelfLoopProof{Cp866("  Доказательство: петля у вершины "),
-                                    "  The proof: a self-loop at vertex "};
-constexpr Message textCycleProof{Cp866("  Доказательство: нечётный цикл длины "),
-                                 "  The proof: an odd cycle of length "};
-constexpr Message textBackTo{Cp866(" (и снова "), " (and back to "};
-constexpr Message textRightNo{Cp866("Правильный ответ: NO, вершин в ответе "),
-                              "The right answer: NO, with the vertex count "};
-constexpr Message textComponent{Cp866("  Компонента "), "  Component "};
-constexpr Message textComponentWord{Cp866("в компоненте "), "component "};
-constexpr Message textSideA{Cp866("доля A"), "side A"};
-constexpr Message textSideB{Cp866("доля B"), "side B"};
-constexpr Message textTaken{Cp866(" берётся: "), " taken: "};
-constexpr Message textTie{Cp866(" (доли равны, подходит любая)"),
-                          " (the sides are equal: either will do)"};
-constexpr Message textOneRight{Cp866("  Один правильный вывод:"), "  One right output:"};
-constexpr Message textAsRead{Cp866("Ответ участника, как он прочитан:"),
-                             "The contestant's answer as read:"};
-constexpr Message textNoOutput{Cp866("  Файла с выводом нет."), "  There is no output file."};
-constexpr Message textFirstLine{Cp866("  Первая строка: "), "  The first line: "};
-constexpr Message textCount{Cp866("  Количество: "), "  The count: "};
-constexpr Message textListed{Cp866("  Перечислены ("), "  Listed ("};
-constexpr Message textWrong{Cp866("Где ошибка: "), "Where it goes wrong: "};
-constexpr Message textNothing{Cp866("нигде, ответ верен."), "nowhere, the answer is right."};
-constexpr Message textBrokenJudge{Cp866("входной файл теста испорчен (см. выше), проверка "
-                                        "завершается ошибкой."),
-                                  "the test input is broken (see above): the judge fails."};
-constexpr Message textLongFirstLine{Cp866("первая строка длиннее 255 байт ("),
-                                    "the first line is longer than 255 bytes ("};
-constexpr Message textFirstLineMust{Cp866("первая строка должна быть ровно "),
-                                    "the first line must be exactly "};
-constexpr Message textFirstLineIs{Cp866(", а она "), ", but it is "};
-constexpr Message textNoOdd{Cp866("ответ NO, но в графе есть нечётный цикл или петля (см. "
-                                  "доказательство выше): двудольным он не бывает."),
-                            "the answer is NO, but the graph has an odd cycle or a self-loop "
-                            "(the proof above): it cannot be two-coloured."};
-constexpr Message textYesTwo{Cp866("ответ YES, но граф раскрашивается в два цвета, каждое "
-                                   "ребро соединяет долю A с долей B:"),
-                             "the answer is YES, but the graph can be two-coloured, every edge "
-                             "joins side A and side B:"};
-constexpr Message textCountUnread{Cp866("количество не читается ("), "the count cannot be read ("};
-constexpr Message textCountIs{Cp866("в ответе количество "), "the count is "};
-constexpr Message textCountExpected{Cp866(", а должно быть "), ", but it must be "};
-constexpr Message textShouldTake{Cp866(": должна быть взята "), ": should take "};
-constexpr Message textSideSize{Cp866(" (вершин в ней "), " (its size "};
-constexpr Message textOfVertices{Cp866("), перечислено вершин компоненты: "),
-                                 "), of the component's vertices listed: "};
-constexpr Message textListedUnread{Cp866("не читается перечисленное число номер "),
-                                   "cannot read listed number "};
-constexpr Message textVertex{Cp866("вершина "), "vertex "};
-constexpr Message textTwice{Cp866(" указана дважды: номером "), " is listed twice: as number "};
-constexpr Message textAndAs{Cp866(" и номером "), " and as number "};
-constexpr Message textBothSides{Cp866(" взяты вершины обеих долей: "),
-                                " has listed vertices on both sides: "};
-constexpr Message textAnd{Cp866(" и "), " and "};
-constexpr Message textPath{Cp866("  Путь между ними нечётной длины, значит они в разных "
-                                 "долях: "),
-                           "  A path of odd length joins them, so they are on opposite sides: "};
-constexpr Message textNotInGraph{Cp866(" (номер в списке "), " (number in the list "};
-constexpr Message textNotVertex{Cp866(" не вершина графа: вершины 1.."),
-                                " is not a vertex of the graph: the vertices are 1.."};
-constexpr Message textNoVertices{Cp866(" не вершина графа: в графе нет вершин"),
-                                 " is not a vertex of the graph: it has no vertices"};
-constexpr Message textExtra{Cp866("ответ верен, но за ним есть ещё текст ("),
-                            "the answer is right, but more text follows ("};
-constexpr Message textOutputRead{Cp866("файл с выводом не читается."),
-                                 "the output file cannot be read."};
+CHECKER_MESSAGE(textTest, "Тест: вершин ", "The test: vertices ");
+CHECKER_MESSAGE(textEdgeLines, ", строк с ребром прочитано ", ", edge lines read ");
+CHECKER_MESSAGE(textDistinct, ", различных рёбер ", ", distinct edges ");
+CHECKER_MESSAGE(textComponents, ", компонент ", ", components ");
+CHECKER_MESSAGE(textSelfLoops, ", петель ", ", self-loops ");
+CHECKER_MESSAGE(textOutside, "  Строк с ребром к вершине больше числа вершин: ",
+                "  Edge lines with a vertex above the count: ");
+CHECKER_MESSAGE(textOutsideLeft, "; проверка их не учитывает.", "; the judge leaves them out.");
+CHECKER_MESSAGE(textBroken, "Входной файл теста испорчен, ", "The test input is broken, ");
+CHECKER_MESSAGE(textLine, "строка ", "line ");
+CHECKER_MESSAGE(textColumn, ", столбец ", ", column ");
+CHECKER_MESSAGE(textReadBefore, "  До ошибки прочитано: вершин ",
+                "  Read before the fault: vertices ");
+CHECKER_MESSAGE(textEnd, "файл кончается там, где ожидалось целое число",
+                "the file ends where an integer is expected");
+CHECKER_MESSAGE(textTooLong, "лексема длиннее 255 байт", "a token longer than 255 bytes");
+CHECKER_MESSAGE(textNotNumber, " не целое число", " is not an integer");
+CHECKER_MESSAGE(textTooBig, " вне диапазона -32768..32767", " is outside -32768..32767");
+CHECKER_MESSAGE(textReadError, "файл не читается", "the file cannot be read");
+CHECKER_MESSAGE(textCountRange,
+                "число вершин вне диапазона 0..100: ", "the vertex count is outside 0..100: ");
+CHECKER_MESSAGE(textVertexRange,
+                "номер вершины вне диапазона 1..100: ", "a vertex number is outside 1..100: ");
+CHECKER_MESSAGE(textRightYes, "Правильный ответ: YES.", "The right answer: YES.");
+CHECKER_MESSAGE(textSelfLoopProof, "  Доказательство: петля у вершины ",
+                "  The proof: a self-loop at vertex ");
+CHECKER_MESSAGE(textCycleProof, "  Доказательство: нечётный цикл длины ",
+                "  The proof: an odd cycle of length ");
+CHECKER_MESSAGE(textBackTo, " (и снова ", " (and back to ");
+CHECKER_MESSAGE(textRightNo, "Правильный ответ: NO, вершин в ответе ",
+                "The right answer: NO, with the vertex count ");
+CHECKER_MESSAGE(textComponent, "  Компонента ", "  Component ");
+CHECKER_MESSAGE(textComponentWord, "в компоненте ", "component ");
+CHECKER_MESSAGE(textSideA, "доля A", "side A");
+CHECKER_MESSAGE(textSideB, "доля B", "side B");
+CHECKER_MESSAGE(textTaken, " берётся: ", " taken: ");
+CHECKER_MESSAGE(textTie, " (доли равны, подходит любая)", " (the sides are equal: either will do)");
+CHECKER_MESSAGE(textOneRight, "  Один правильный вывод:", "  One right output:");
+CHECKER_MESSAGE(textAsRead,
+                "Ответ участника, как он прочитан:", "The contestant's answer as read:");
+CHECKER_MESSAGE(textNoOutput, "  Файла с выводом нет.", "  There is no output file.");
+CHECKER_MESSAGE(textFirstLine, "  Первая строка: ", "  The first line: ");
+CHECKER_MESSAGE(textCount, "  Количество: ", "  The count: ");
+CHECKER_MESSAGE(textListed, "  Перечислены (", "  Listed (");
+CHECKER_MESSAGE(textWrong, "Где ошибка: ", "Where it goes wrong: ");
+CHECKER_MESSAGE(textNothing, "нигде, ответ верен.", "nowhere, the answer is right.");
+CHECKER_MESSAGE(textBrokenJudge,
+                "входной файл теста испорчен (см. выше), проверка "
+                "завершается ошибкой.",
+                "the test input is broken (see above): the judge fails.");
+CHECKER_MESSAGE(textLongFirstLine, "первая строка длиннее 255 байт (",
+                "the first line is longer than 255 bytes (");
+CHECKER_MESSAGE(textFirstLineMust, "первая строка должна быть ровно ",
+                "the first line must be exactly ");
+CHECKER_MESSAGE(textFirstLineIs, ", а она ", ", but it is ");
+CHECKER_MESSAGE(textNoOdd,
+                "ответ NO, но в графе есть нечётный цикл или петля (см. "
+                "доказательство выше): двудольным он не бывает.",
+                "the answer is NO, but the graph has an odd cycle or a self-loop "
+                "(the proof above): it cannot be two-coloured.");
+CHECKER_MESSAGE(textYesTwo,
+                "ответ YES, но граф раскрашивается в два цвета, каждое "
+                "ребро соединяет долю A с долей B:",
+                "the answer is YES, but the graph can be two-coloured, every edge "
+                "joins side A and side B:");
+CHECKER_MESSAGE(textCountUnread, "количество не читается (", "the count cannot be read (");
+CHECKER_MESSAGE(textCountIs, "в ответе количество ", "the count is ");
+CHECKER_MESSAGE(textCountExpected, ", а должно быть ", ", but it must be ");
+CHECKER_MESSAGE(textShouldTake, ": должна быть взята ", ": should take ");
+CHECKER_MESSAGE(textSideSize, " (вершин в ней ", " (its size ");
+CHECKER_MESSAGE(textOfVertices,
+                "), перечислено вершин компоненты: ", "), of the component's vertices listed: ");
+CHECKER_MESSAGE(textListedUnread, "не читается перечисленное число номер ",
+                "cannot read listed number ");
+CHECKER_MESSAGE(textVertex, "вершина ", "vertex ");
+CHECKER_MESSAGE(textTwice, " указана дважды: номером ", " is listed twice: as number ");
+CHECKER_MESSAGE(textAndAs, " и номером ", " and as number ");
+CHECKER_MESSAGE(textBothSides,
+                " взяты вершины обеих долей: ", " has listed vertices on both sides: ");
+CHECKER_MESSAGE(textAnd, " и ", " and ");
+CHECKER_MESSAGE(textPath,
+                "  Путь между ними нечётной длины, значит они в разных "
+                "долях: ",
+                "  A path of odd length joins them, so they are on opposite sides: ");
+CHECKER_MESSAGE(textNotInGraph, " (номер в списке ", " (number in the list ");
+CHECKER_MESSAGE(textNotVertex, " не вершина графа: вершины 1..",
+                " is not a vertex of the graph: the vertices are 1..");
+CHECKER_MESSAGE(textNoVertices, " не вершина графа: в графе нет вершин",
+                " is not a vertex of the graph: it has no vertices");
+CHECKER_MESSAGE(textExtra, "ответ верен, но за ним есть ещё текст (",
+                "the answer is right, but more text follows (");
+CHECKER_MESSAGE(textOutputRead, "файл с выводом не читается.", "the output file cannot be read.");
 
 }  // namespace
 

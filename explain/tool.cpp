@@ -26,25 +26,24 @@ constexpr std::string_view usage =
     "usage: checker-explain INPUT OUTPUT [ANSWER] [--svg FILE] [--lang en|ru]"
     " | checker-explain --tests DIR --outputs DIR [--html FILE] [--lang en|ru]";
 
-constexpr Message textWrongCall{Cp866("неверный вызов; "), "wrong call; "};
-constexpr Message textCannotList{Cp866("невозможно прочитать папку "), "cannot list the folder "};
-constexpr Message textCannotWrite{Cp866("невозможно записать файл "), "cannot write the file "};
-constexpr Message textSystemRefused{Cp866("система отказала: "), "the system refused: "};
-constexpr Message textNoOutputStatus{Cp866("нет вывода"), "no output"};
-constexpr Message textNoOutputComment{Cp866("Файла с выводом нет"), "There is no output file"};
-constexpr Message textTwoOutputs{Cp866("два вывода"), "two outputs"};
-constexpr Message textTwoOutputsComment{Cp866("Для теста есть два вывода: "),
-                                        "The test has two outputs: "};
-constexpr Message textOrphan{Cp866("вывод без теста"), "output without a test"};
-constexpr Message textOrphanComment{Cp866("Для этого вывода нет теста"),
-                                    "There is no test for this output"};
-constexpr Message textSummaryTests{Cp866("Тестов: "), "Tests: "};
-constexpr Message textSummaryAccepted{Cp866(", принято: "), ", accepted: "};
-constexpr Message textSummaryNot{Cp866(", не принято: "), ", not accepted: "};
-constexpr Message textSummaryOrphans{Cp866("; выводов без теста: "), "; outputs without a test: "};
-constexpr Message textTestHeading{Cp866("тест"), "test"};
-constexpr Message textVerdictHeading{Cp866("вердикт"), "verdict"};
-constexpr Message textCommentHeading{Cp866("комментарий"), "comment"};
+CHECKER_MESSAGE(textWrongCall, "неверный вызов; ", "wrong call; ");
+CHECKER_MESSAGE(textCannotList, "невозможно прочитать папку ", "cannot list the folder ");
+CHECKER_MESSAGE(textCannotWrite, "невозможно записать файл ", "cannot write the file ");
+CHECKER_MESSAGE(textSystemRefused, "система отказала: ", "the system refused: ");
+CHECKER_MESSAGE(textNoOutputStatus, "нет вывода", "no output");
+CHECKER_MESSAGE(textNoOutputComment, "Файла с выводом нет", "There is no output file");
+CHECKER_MESSAGE(textTwoOutputs, "два вывода", "two outputs");
+CHECKER_MESSAGE(textTwoOutputsComment, "Для теста есть два вывода: ", "The test has two outputs: ");
+CHECKER_MESSAGE(textOrphan, "вывод без теста", "output without a test");
+CHECKER_MESSAGE(textOrphanComment, "Для этого вывода нет теста",
+                "There is no test for this output");
+CHECKER_MESSAGE(textSummaryTests, "Тестов: ", "Tests: ");
+CHECKER_MESSAGE(textSummaryAccepted, ", принято: ", ", accepted: ");
+CHECKER_MESSAGE(textSummaryNot, ", не принято: ", ", not accepted: ");
+CHECKER_MESSAGE(textSummaryOrphans, "; выводов без теста: ", "; outputs without a test: ");
+CHECKER_MESSAGE(textTestHeading, "тест", "test");
+CHECKER_MESSAGE(textVerdictHeading, "вердикт", "verdict");
+CHECKER_MESSAGE(textCommentHeading, "комментарий", "comment");
 
 void WriteOut(const std::string& text) { host::WriteStandardOutput(text.data(), text.size()); }
 
@@ -56,9 +55,12 @@ int ToolFault(const Message& message, const std::string& detail) {
 }
 
 bool WriteFile(const fs::path& path, const std::string& bytes) {
-  const host::FileHandle file = host::CreateForWriting(path.string().c_str());
+  const host::FileHandle file = host::OpenForWriting(path.string().c_str());
   if (file == host::noFile) return false;
-  const bool written = host::WriteAll(file, bytes.data(), bytes.size());
+  // Written over from the start, then cut: what an older file held beyond
+  // the new bytes goes.
+  const bool written =
+      host::WriteAll(file, bytes.data(), bytes.size()) && host::CutAtLength(file, bytes.size());
   const bool closed = host::CloseWritten(file);
   return written && closed;
 }

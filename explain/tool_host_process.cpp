@@ -2,6 +2,7 @@
 // host. It is the real host but for the end of a run: a judge's run does not
 // end the process, it returns to the tool, which judges many tests in one
 // process. The tool itself ends by returning from main.
+#include <cstddef>
 #include <string_view>
 
 #include "explain/judge.h"
@@ -14,7 +15,9 @@ void ProcessStart(int, char**) {}
 // The judge's start-ups are not used: the tool opens the files itself.
 std::string_view CommandLineText() { return {}; }
 
-bool CommandLineAmbiguous() { return false; }
+bool CommandLineAmbiguous(std::size_t) { return false; }
+
+bool ArgumentGiven(std::size_t, std::string_view) { return false; }
 
 std::string_view ProgramPath() { return {}; }
 

@@ -58,6 +58,13 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
 //   byte 1: the offset of the failing read
 //   byte 2, bits 0-2: the program whose start-up and report run, by its place
 //           in wholeRunPrograms; 7 is taken as 0
+//           bits 3-4: the system fails to open one file for want of its
+//           resources: 1 the test input, 2 the contestant's output (not
+//           Kattis's standard input, which is never opened by name), 3 the
+//           answer; 0 none
+//           bits 5-6: the file the program writes is another name (a link)
+//           of a file it reads: 1 the test input, 2 the contestant's output
+//           (Kattis: standard input), 3 the answer; 0 none
 // Under testlib and ejudge result-file mode names a report file, which the
 // XML forms always have; Kattis reads the output on standard input, where a
 // missing output is an empty one, and CMS takes no result file.
@@ -87,6 +94,8 @@ struct WholeRunCase {
   std::size_t failAt = 0;
   std::optional<convention_model::Program> program;
   bool xml = false;
+  unsigned openFault = 0;  // 0 none, 1 input, 2 output, 3 answer
+  unsigned writtenIs = 0;  // 0 none, 1 input, 2 output, 3 answer
   // The test input as given, even when the file is to be missing.
   std::string input;
   std::optional<std::string> output;
@@ -107,7 +116,10 @@ inline WholeRunCase ReadWholeRun(std::string_view data) {
   c.answerMissing = (settings & 64) != 0;
   c.answerIsOutput = (settings & 128) != 0;
   c.failAt = data.size() > 1 ? static_cast<std::uint8_t>(data[1]) : 0u;
-  const unsigned report = data.size() > 2 ? static_cast<std::uint8_t>(data[2]) & 7u : 0u;
+  const unsigned program = data.size() > 2 ? static_cast<std::uint8_t>(data[2]) : 0u;
+  const unsigned report = program & 7u;
+  c.openFault = (program >> 3) & 3u;
+  c.writtenIs = (program >> 5) & 3u;
   const WholeRunProgram& chosen = wholeRunPrograms[report < wholeRunProgramCount ? report : 0u];
   c.program = chosen.program;
   c.xml = chosen.xml;
@@ -131,7 +143,8 @@ inline std::string WriteWholeRun(const WholeRunCase& c) {
   while (report < wholeRunProgramCount &&
          (wholeRunPrograms[report].program != c.program || wholeRunPrograms[report].xml != c.xml))
     ++report;
-  data += static_cast<char>(report < wholeRunProgramCount ? report : 0u);
+  data += static_cast<char>((report < wholeRunProgramCount ? report : 0u) |
+                            (c.openFault & 3u) << 3 | (c.writtenIs & 3u) << 5);
   data += c.input;
   if (c.output) {
     data += wholeRunSplit;

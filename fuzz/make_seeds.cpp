@@ -109,6 +109,19 @@ int main(int argc, char** argv) {
                                    (report == 0 ? "" : "-report" + std::to_string(report));
         if (!Seed(wholeRuns / (name + suffix), c)) return 1;
         ++seeds;
+        // A file the system cannot open, and a written file that is one
+        // read, each in one role.
+        for (unsigned role = 1; role <= 3; ++role) {
+          fuzz_layout::WholeRunCase faulty = c;
+          faulty.openFault = role;
+          if (!Seed(wholeRuns / (name + suffix + "-open" + std::to_string(role)), faulty)) return 1;
+          fuzz_layout::WholeRunCase aliased = c;
+          aliased.writtenIs = role;
+          if (!Seed(wholeRuns / (name + suffix + "-alias" + std::to_string(role)), aliased)) {
+            return 1;
+          }
+          seeds += 2;
+        }
       }
     }
   }

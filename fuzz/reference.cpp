@@ -139,6 +139,13 @@ std::string MissingFile(std::string_view name) {
   return Cut(Text866("Отсутствует файл ") + std::string(name));
 }
 
+std::string OpenError(std::string_view name) {
+  return Cut(Text866("Ошибка открытия файла ") + std::string(name));
+}
+std::string NoResultFile(std::string_view name) {
+  return Cut(Text866("Невозможно создать файл с результатом проверки ") + std::string(name));
+}
+
 Text::Text(std::string_view bytes) : data(bytes.substr(0, bytes.find('\x1A'))) {}
 
 bool Text::SeekEnd() {

@@ -26,6 +26,8 @@ std::string NotAnInteger(std::string_view token);
 std::string ReadError();
 std::string ExtraOutput();
 std::string MissingFile(std::string_view name);
+std::string OpenError(std::string_view name);
+std::string NoResultFile(std::string_view name);
 
 // The data of one file as its reader delivers it: the bytes before the first
 // byte 26, split by TAB, LF, CR and space.

@@ -7,15 +7,18 @@
 // systems: their exit codes, one-line UTF-8 texts without a control byte,
 // escaped XML, no file but theirs), and with the verdict and comment that
 // the reference judge gives. A read failure injected into a file must either
-// end the run with the read error or change nothing at all. The fault that
+// end the run with the read error or change nothing at all. An open that the
+// system fails for want of resources is a checker failure naming the file,
+// and a written file that is another name of a file the run has open for
+// reading is never written: a failure naming it. The fault that
 // checker-explain finds reading the same files again (explain/analysis.h)
 // must be the one the judge ended with: its verdict, and the comment it
 // implies.
 //
 // Input: the layout of fuzz/layout.h (ReadWholeRun): three bytes of settings
 // (result-file mode, read size, missing files, an injected read failure and
-// its offset, the program's report), then the test input, "@@", and the
-// contestant's output.
+// its offset, the program's report, a failing open, a written file that is
+// one read), then the test input, "@@", and the contestant's output.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +60,8 @@ struct Run {
   std::size_t chunk = 0;
   std::size_t failInputAt = never;
   std::size_t failOutputAt = never;
+  unsigned openFault = 0;  // fuzz_layout::WholeRunCase
+  unsigned writtenIs = 0;
 };
 
 // Everything a run left behind that can be seen from outside.
@@ -115,12 +120,37 @@ void AddFile(const std::string& name, const std::optional<std::string>& bytes, s
   file.failReadAt = failAt;
 }
 
+// The name of each role's file on the fake host, by the layout's numbering.
+std::string RoleFile(const Run& run, unsigned role) {
+  if (role == 1) return "in";
+  if (role == 2) return run.program == Program::kattis ? FakeHost::standardInput : "out";
+  return "ans";
+}
+
+// The name under which the program's one file is written.
+std::string FileNameOf(const Run& run) {
+  return run.program == Program::kattis ? "fb/" + convention_model::kattisMessageFile : "res";
+}
+
+// Whether the run writes a file of its own.
+bool WritesAFile(const Run& run) {
+  if (!run.program || run.program == Program::testlib || run.program == Program::ejudge) {
+    return run.resultFile || run.xml;
+  }
+  return run.program == Program::kattis;
+}
+
 Seen Perform(const Run& run) {
   ResetRun();
   AddFile("in", run.input, run.chunk, run.failInputAt);
   AddFile(run.program == Program::kattis ? FakeHost::standardInput : "out", run.output, run.chunk,
           run.failOutputAt);
   AddFile("ans", run.answer, run.chunk, never);
+  // A resource fault fails the open whether or not the file is there.
+  if (run.openFault != 0) Host().files[RoleFile(run, run.openFault)].resourceFault = true;
+  if (run.writtenIs != 0 && WritesAFile(run)) {
+    Host().links[FileNameOf(run)] = RoleFile(run, run.writtenIs);
+  }
   Host().commandLine = CommandLineOf(run);
   Seen seen;
   seen.exitCode = RunToEnd([&run] {
@@ -156,6 +186,49 @@ ConsoleEvents ShownConsole(int colour, const std::string& status, bool beep,
   if (beep) shown.push_back(BeepEvent());
   shown.insert(shown.end(), {ColourEvent(7), ConsoleEvent{eventText, 0, line}, RestoreEvent()});
   return shown;
+}
+
+// Which readers are open when the run first ends, and how it ends if its
+// start-up ends it: the files are opened in the order input, output, answer
+// (Kattis takes its standard input first, and it is always there); a
+// missing output ends the run before the answer is opened, a failed open at
+// once.
+struct StartUpEnd {
+  bool open[4] = {};  // by the layout's numbering of the roles
+  std::optional<reference::Ending> ending;
+};
+
+StartUpEnd StartUpOf(const Run& run) {
+  StartUpEnd end;
+  const bool kattis = run.program == Program::kattis;
+  const std::optional<std::string>* files[4] = {nullptr, &run.input, &run.output, &run.answer};
+  for (unsigned role = 1; role <= 3; ++role) {
+    if (role == 2 && kattis) {
+      end.open[2] = true;
+      continue;
+    }
+    if (run.openFault == role) {
+      end.ending = reference::Ending{5, reference::OpenError(RoleFile(run, role)), false};
+      return end;
+    }
+    end.open[role] = files[role]->has_value();
+    if (role == 2 && !end.open[2]) return end;
+  }
+  return end;
+}
+
+// The file the program would write is one it has open for reading when the
+// run ends.
+bool Refused(const Run& run) {
+  return run.writtenIs != 0 && WritesAFile(run) && StartUpOf(run).open[run.writtenIs];
+}
+
+// How the run must end, by the reference's judgement.
+reference::Ending ExpectedEnding(const Run& run) {
+  if (Refused(run)) return reference::Ending{5, reference::NoResultFile(FileNameOf(run)), false};
+  const StartUpEnd end = StartUpOf(run);
+  if (end.ending) return *end.ending;
+  return reference::Judge(run.input, run.output);
 }
 
 // What every run must look like, whatever its input.
@@ -220,7 +293,7 @@ void CheckShape(const Run& run, const Seen& seen) {
 
 // What the run must have done, by the reference's judgement.
 void CheckJudgement(const Run& run, const Seen& seen) {
-  const reference::Ending expected = reference::Judge(run.input, run.output);
+  const reference::Ending expected = ExpectedEnding(run);
   if (run.resultFile && expected.verdict != 5) {
     RequireEqual(0, seen.exitCode, "exit code in result-file mode");
     const auto found = seen.created.find("res");
@@ -271,14 +344,13 @@ convention_model::ReportForm ReportFormOf(const Run& run) {
                           : convention_model::ReportForm::none;
 }
 
-// The name under which the program's one file is written.
-std::string FileNameOf(const Run& run) {
-  return run.program == Program::kattis ? "fb/" + convention_model::kattisMessageFile : "res";
-}
-
+// A refused run's ending is the failure naming its file, which it never
+// writes.
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
-  const convention_model::Outcome outcome = convention_model::ExpectedOutcome(
-      *run.program, ReportFormOf(run), ending.verdict, Glyphs(ending.comment));
+  const convention_model::Outcome outcome =
+      Refused(run) ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
+                   : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run),
+                                                       ending.verdict, Glyphs(ending.comment));
   Expected expected;
   expected.exitCode = outcome.exitCode;
   expected.standardOutput = outcome.standardOutput;
@@ -371,9 +443,9 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
     Require(seen.standardError.ends_with("\n") &&
                 seen.standardError.find('\n') + 1 == seen.standardError.size(),
             "one line on standard error");
-    const bool named = run.resultFile || run.xml;
+    const bool named = (run.resultFile || run.xml) && !Refused(run);
     Require(seen.created.size() == (named ? 1u : 0u) && (!named || seen.created.count("res") == 1),
-            "the report file alone, when named");
+            "the report file alone, when named and not a file read");
     if (named) {
       const std::string& file = seen.created.at("res");
       if (run.xml) {
@@ -382,6 +454,13 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
         Require(file.find('\n') == std::string::npos, "the report file has no line end");
       }
     }
+  } else if (run.program == Program::kattis && Refused(run)) {
+    RequireEqual("", seen.standardOutput, "standard output empty");
+    Require(seen.created.empty(), "no judgement message over a file read");
+    Require(v == failure, "a judgement message that is a file read is a failure");
+    Require(seen.standardError.ends_with("\n") &&
+                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+            "the failure on standard error, the judgement message holding none");
   } else if (run.program == Program::kattis) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,
@@ -410,7 +489,7 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
 }
 
 void CheckOtherJudgement(const Run& run, const Seen& seen) {
-  const Expected expected = ExpectedOf(run, reference::Judge(run.input, run.output));
+  const Expected expected = ExpectedOf(run, ExpectedEnding(run));
   if (!Matches(expected, seen)) Finding("report", Described(expected), Described(seen));
 }
 
@@ -557,6 +636,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!c.answerMissing) run.answer = c.answerIsOutput ? run.output.value_or("") : "";
   run.resultFile = c.resultFile;
   run.chunk = c.chunk;
+  run.openFault = c.openFault;
+  run.writtenIs = c.writtenIs;
 
   const bool classic = !run.program;
   CheckExplanation(run);
@@ -570,16 +651,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (c.failOutput || c.failInput) {
-    Run faulty = run;
+    // A read failure on its own: against the clean run without the other
+    // faults, which decide the run before anything is read or after.
+    Run plain = run;
+    plain.openFault = 0;
+    plain.writtenIs = 0;
+    const Seen reference = Perform(plain);
+    Run faulty = plain;
     if (c.failOutput) faulty.failOutputAt = c.failAt;
     if (c.failInput) faulty.failInputAt = c.failAt;
     const Seen faulted = Perform(faulty);
     if (classic) {
       CheckShape(faulty, faulted);
-      CheckFault(faulty, clean, faulted);
+      CheckFault(faulty, reference, faulted);
     } else {
       CheckOtherShape(faulty, faulted);
-      CheckOtherFault(faulty, clean, faulted);
+      CheckOtherFault(faulty, reference, faulted);
     }
   }
   return 0;

@@ -5,6 +5,7 @@
 // writer (with none, the reads find the end at once), and an open for
 // writing never waits for a FIFO's reader (with none, the open fails).
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,25 +30,48 @@ bool BlockingAgain(int fd) {
   return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
+// The errors that come from the system's own state, not from the file.
+bool IsResourceError(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOMEM || error == EIO;
+}
+
+FileIdentity IdentityOf(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return FileIdentity{};
+  return FileIdentity{true, static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+}
+
 }  // namespace
 
-FileHandle OpenForReading(const char* name) {
+Opening OpenForReading(const char* name) {
   const int fd = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return noFile;
+  if (fd < 0) return Opening{noFile, IsResourceError(errno)};
   struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode) || !BlockingAgain(fd)) {
+  if (fstat(fd, &status) != 0 || !BlockingAgain(fd)) {
+    const bool resourceFault = IsResourceError(errno);
     close(fd);
-    return noFile;
+    return Opening{noFile, resourceFault};
   }
-  return fd;
+  if (S_ISDIR(status.st_mode)) {
+    close(fd);
+    return Opening{};
+  }
+  return Opening{fd, false};
 }
 
 std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
-  ssize_t n;
-  do {
-    n = read(static_cast<int>(file), buffer, capacity);
-  } while (n < 0 && errno == EINTR);
-  return n < 0 ? -1 : n;
+  const int fd = static_cast<int>(file);
+  for (;;) {
+    const ssize_t n = read(fd, buffer, capacity);
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    // A descriptor the process was given in non-blocking mode (standard
+    // input, whose mode is shared with whoever started the process and so
+    // left as it is): wait for data as a blocking read would.
+    pollfd waiting{fd, POLLIN, 0};
+    if (poll(&waiting, 1, -1) < 0 && errno != EINTR) return -1;
+  }
 }
 
 void CloseReading(FileHandle file) { close(static_cast<int>(file)); }
@@ -58,8 +82,20 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return status.st_size;
 }
 
-FileHandle CreateForWriting(const char* name) {
-  const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
+FileIdentity IdentityOfOpenFile(FileHandle file) {
+  struct stat status;
+  if (fstat(static_cast<int>(file), &status) != 0) return FileIdentity{};
+  return IdentityOf(status);
+}
+
+FileIdentity IdentityOfName(const char* name) {
+  struct stat status;
+  if (stat(name, &status) != 0) return FileIdentity{};
+  return IdentityOf(status);
+}
+
+FileHandle OpenForWriting(const char* name) {
+  const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
   if (fd < 0) return noFile;
   if (!BlockingAgain(fd)) {
     close(fd);
@@ -77,6 +113,18 @@ bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
     count -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool CutAtLength(FileHandle file, std::uint64_t length) {
+  struct stat status;
+  if (fstat(static_cast<int>(file), &status) != 0) return false;
+  // Only a regular file has a length of its own to cut.
+  if (!S_ISREG(status.st_mode)) return true;
+  int result;
+  do {
+    result = ftruncate(static_cast<int>(file), static_cast<off_t>(length));
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 bool CloseWritten(FileHandle file) { return close(static_cast<int>(file)) == 0; }

@@ -1,5 +1,6 @@
 // host/files_win32.cpp: CreateFileA handles. A directory never opens for
-// reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it.
+// reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it, as
+// access denied.
 #include <windows.h>
 
 #include "host/files.h"
@@ -20,11 +21,32 @@ DWORD TransferSize(std::size_t count) {
   return static_cast<DWORD>(count > largestTransfer ? largestTransfer : count);
 }
 
+// The errors that come from the system's own state, not from the file.
+bool IsResourceError(DWORD error) {
+  return error == ERROR_TOO_MANY_OPEN_FILES || error == ERROR_NOT_ENOUGH_MEMORY ||
+         error == ERROR_OUTOFMEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
+}
+
+// A disk file's identity; a device (NUL, CON) or a pipe has none, and
+// neither has a folder, which no reader ever opens.
+FileIdentity IdentityOfHandle(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return FileIdentity{};
+  }
+  return FileIdentity{
+      true, information.dwVolumeSerialNumber,
+      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
 }  // namespace
 
-FileHandle OpenForReading(const char* name) {
-  return FromHandle(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+Opening OpenForReading(const char* name) {
+  const HANDLE handle = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Opening{noFile, IsResourceError(GetLastError())};
+  return Opening{FromHandle(handle), false};
 }
 
 std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
@@ -47,8 +69,23 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return size.QuadPart;
 }
 
-FileHandle CreateForWriting(const char* name) {
-  return FromHandle(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+FileIdentity IdentityOfOpenFile(FileHandle file) { return IdentityOfHandle(AsHandle(file)); }
+
+FileIdentity IdentityOfName(const char* name) {
+  // Opened for no access at all, only to be asked which file it is; a
+  // folder opens too, and has no identity.
+  const HANDLE handle = CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return FileIdentity{};
+  const FileIdentity identity = IdentityOfHandle(handle);
+  CloseHandle(handle);
+  return identity;
+}
+
+FileHandle OpenForWriting(const char* name) {
+  // OPEN_ALWAYS: an existing file keeps its bytes until they are written
+  // over; CREATE_ALWAYS would empty it first.
+  return FromHandle(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -62,6 +99,14 @@ bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
     count -= written;
   }
   return true;
+}
+
+bool CutAtLength(FileHandle file, std::uint64_t length) {
+  // A device (NUL, CON) or a pipe has no length to cut.
+  if (GetFileType(AsHandle(file)) != FILE_TYPE_DISK) return true;
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(length);
+  return SetFilePointerEx(AsHandle(file), end, nullptr, FILE_BEGIN) && SetEndOfFile(AsHandle(file));
 }
 
 bool CloseWritten(FileHandle file) { return CloseHandle(AsHandle(file)) != 0; }

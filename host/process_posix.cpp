@@ -19,6 +19,9 @@ void ProcessStart(int argc, char** argv) {
   argumentValues = argv;
   // A console that is a closed pipe must not end the run before its verdict.
   signal(SIGPIPE, SIG_IGN);
+  // Nor may a file-size limit: a write beyond it fails instead, and the run
+  // ends in its convention's failure.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string_view CommandLineText() {
@@ -33,11 +36,26 @@ std::string_view CommandLineText() {
   return text;
 }
 
-bool CommandLineAmbiguous() {
+bool CommandLineAmbiguous(std::size_t names) {
+  // Joined by single spaces, an empty argument vanishes and every later one
+  // moves a place down; only an empty one at the end moves nothing.
+  int lastGiven = 0;
   for (int i = 1; i < argumentCount; ++i) {
-    for (const char* c = argumentValues[i]; *c != '\0'; ++c) {
+    if (argumentValues[i][0] != '\0') lastGiven = i;
+  }
+  for (int i = 1; i < argumentCount && static_cast<std::size_t>(i) <= names; ++i) {
+    const char* c = argumentValues[i];
+    if (*c == '\0' && i < lastGiven) return true;
+    for (; *c != '\0'; ++c) {
       if (static_cast<unsigned char>(*c) <= 32) return true;
     }
+  }
+  return false;
+}
+
+bool ArgumentGiven(std::size_t from, std::string_view word) {
+  for (int i = 1; i < argumentCount; ++i) {
+    if (static_cast<std::size_t>(i) >= from && argumentValues[i] == word) return true;
   }
   return false;
 }

@@ -35,9 +35,36 @@ std::string_view CommandLineText() {
   return text;
 }
 
-// No file name can hold a quotation mark, so one in the arguments always
-// comes from a name written between them.
-bool CommandLineAmbiguous() { return CommandLineText().find('"') != std::string_view::npos; }
+// The end of the first names runs of bytes above 32 in the text, or its end
+// when it has fewer.
+std::size_t EndOfNames(std::string_view text, std::size_t names) {
+  std::size_t i = 0;
+  for (std::size_t taken = 0; taken < names; ++taken) {
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) ++i;
+    if (i == text.size()) break;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
+  }
+  return i;
+}
+
+// No file name can hold a quotation mark, so one among the names always
+// comes from a name written between them; one after them is in a flag.
+bool CommandLineAmbiguous(std::size_t names) {
+  const std::string_view text = CommandLineText();
+  return text.substr(0, EndOfNames(text, names)).find('"') != std::string_view::npos;
+}
+
+bool ArgumentGiven(std::size_t from, std::string_view word) {
+  const std::string_view text = CommandLineText();
+  std::size_t i = EndOfNames(text, from - 1);
+  while (i < text.size()) {
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
+    if (i > start && text.substr(start, i - start) == word) return true;
+  }
+  return false;
+}
 
 std::string_view ProgramPath() {
   static char path[32768];

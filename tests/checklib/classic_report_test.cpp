@@ -149,13 +149,14 @@ TEST_F(FinishTest, FailuresNeverWriteTheResultFile) {
 }
 
 TEST_F(FinishTest, ResultFileThatCannotBeWrittenIsAFailure) {
-  for (const char* fault : {"create", "write", "close"}) {
+  for (const char* fault : {"create", "write", "cut", "close"}) {
     SCOPED_TRACE(fault);
     ResetRun();
     OpenReaders("");
     ResultFaults& faults = Host().resultFaults["nodir/res.txt"];
     faults.failCreate = std::string(fault) == "create";
     faults.failWrite = std::string(fault) == "write";
+    faults.failCut = std::string(fault) == "cut";
     faults.failClose = std::string(fault) == "close";
     resultFileName = ShortString("nodir/res.txt");
     const Outcome outcome = Observe([] { Finish(verdictWrongAnswer, ShortString("why")); });
@@ -164,6 +165,79 @@ TEST_F(FinishTest, ResultFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(Host().console,
               FailureConsole("Невозможно создать файл с результатом проверки nodir/res.txt"));
     EXPECT_TRUE(Host().readersClosed.empty());
+  }
+}
+
+TEST_F(FinishTest, AnEarlierResultFileIsWrittenOverThenCut) {
+  const std::string earlier(200, 'e');
+  const std::string accepted = ResultFile("0", "ok", "");
+  struct Case {
+    const char* name;
+    ResultFaults faults;
+    int exitCode;
+    std::string left;  // what the file then holds
+  };
+  ResultFaults none;
+  ResultFaults noByte;
+  noByte.failWrite = true;
+  ResultFaults diskFills;
+  diskFills.writeLimit = 10;
+  ResultFaults fifo;
+  fifo.cannotCut = true;
+  const Case cases[] = {
+      {"written", none, 0, accepted},
+      // Nothing could be written: the old text stays whole.
+      {"no byte written", noByte, 5, earlier},
+      // A write that fails part-way leaves the file as far as it got.
+      {"disk fills", diskFills, 5, accepted.substr(0, 10) + earlier.substr(10)},
+      // What has no length to cut is not cut, and that is no failure.
+      {"cannot be cut", fifo, 0, accepted + earlier.substr(accepted.size())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetRun();
+    OpenReaders("");
+    Host().created["res.txt"] = earlier;
+    Host().resultFaults["res.txt"] = c.faults;
+    resultFileName = ShortString("res.txt");
+    const Outcome outcome = Observe([] { Finish(verdictOk, ShortString()); });
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(Host().created["res.txt"], c.left);
+  }
+}
+
+TEST_F(FinishTest, ResultFileThatIsAFileBeingReadIsRefused) {
+  // By its name, a link, a link to a link: the check is by the file's
+  // identity, of the readers open when the run ends.
+  for (const char* name : {"in", "out", "ans", "link-to-ans", "link-to-link"}) {
+    SCOPED_TRACE(name);
+    ResetRun();
+    Host().links["link-to-ans"] = "ans";
+    Host().links["link-to-link"] = "link-to-ans";
+    OpenReaders("");
+    resultFileName = ShortString(name);
+    const Outcome outcome = Observe([] { Finish(verdictOk, ShortString()); });
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(
+        Host().console,
+        FailureConsole(std::string("Невозможно создать файл с результатом проверки ") + name));
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_TRUE(resultFileName.Empty());
+  }
+  // A file of that name that no reader has open is written: here the
+  // answer, which was missing, and a file that is another's but not read.
+  ResetRun();
+  Host().AddFile("in", "3");
+  Host().AddFile("out", "");
+  Host().AddFile("other", "");
+  Host().links["link-to-other"] = "other";
+  inputReader.Open(ShortString("in"), roleInput);
+  outputReader.Open(ShortString("out"), roleOutput);
+  answerReader.Open(ShortString("ans"), roleAnswer);
+  for (const char* name : {"ans", "link-to-other"}) {
+    resultFileName = ShortString(name);
+    EXPECT_EQ(RunToEnd([] { Finish(verdictOk, ShortString()); }), 0);
+    EXPECT_EQ(Host().created[name], ResultFile("0", "ok", ""));
   }
 }
 

@@ -78,23 +78,6 @@ TEST(UsageLine, OneLineWithTheProgramsOwnArguments) {
   EXPECT_EQ(UsageLine(std::string(300, 'n'), ShortString(" <a>")).Length(), 255u);
 }
 
-TEST(HoldsArgument, WholeArgumentsFromAPosition) {
-  struct Case {
-    std::string text;
-    std::size_t from;
-    bool holds;
-  };
-  const Case cases[] = {
-      {"", 1, false},        {"word", 1, true},        {"a word", 2, true},
-      {"word a", 2, false},  {"a b word", 4, false},   {"a  \t word\r\n", 2, true},
-      {"a words", 2, false}, {"a \"word\"", 2, false}, {"a b c d e f word", 4, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(HoldsArgument(c.text, c.from, "word"), c.holds);
-  }
-}
-
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -134,7 +117,7 @@ TEST_F(StartUpTest, AmbiguousCommandLineShowsTheUsageTextFirst) {
     Host().programPath = "C:\\JUDGE\\CHECK.EXE";
     for (const char* file : {"in", "out", "ans"}) Host().AddFile(file, "1");
     Host().commandLine = line;
-    Host().commandLineAmbiguous = true;
+    Host().ambiguousAt = 1;
     const Outcome outcome = Observe(StartUp);
     EXPECT_EQ(outcome.exitCode, 5);
     EXPECT_EQ(outcome.status, "ОШИБКА");
@@ -200,6 +183,26 @@ TEST_F(StartUpTest, NameLongerThan255BytesIsRefusedBeforeAnyFileIsOpened) {
   Host().commandLine = "in out ans " + name;
   StartUp();
   EXPECT_EQ(resultFileName.View(), name);
+}
+
+TEST_F(StartUpTest, OpenThatFailsForWantOfResourcesIsAFailureInEveryRole) {
+  // No verdict may come of it: not a missing output (a presentation error),
+  // nor an empty input or answer. Nothing is written either.
+  for (const char* role : {"in", "out", "ans"}) {
+    SCOPED_TRACE(role);
+    ResetRun();
+    Host().AddFile("in", "1");
+    Host().AddFile("out", "NO");
+    Host().AddFile("ans", "");
+    Host().files[role].resourceFault = true;
+    Host().commandLine = "in out ans res";
+    const Outcome outcome = Observe(StartUp);
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.status, "ОШИБКА");
+    EXPECT_EQ(outcome.comment, std::string("Ошибка открытия файла ") + role);
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_TRUE(Host().readersClosed.empty());
+  }
 }
 
 TEST_F(StartUpTest, MissingOutputEndsTheRunBeforeTheAnswerIsOpened) {

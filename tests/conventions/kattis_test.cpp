@@ -154,14 +154,33 @@ TEST_F(KattisStartUpTest, KattisSpeaksEnglishWhenAsked) {
   Reset();
   Host().commandLine = "in ans fb english";
   Host().programPath = "C:\\JUDGE\\CHECK.EXE";
-  Host().commandLineAmbiguous = true;
+  Host().ambiguousAt = 1;
   EXPECT_EQ(RunToEnd(KattisStartUp), 1);
   EXPECT_EQ(Host().standardError,
             "FAIL The checker must be called with the following arguments: CHECK.EXE <input file> "
             "<answer file> <feedback dir> [<argument>...] < <output file>\n");
 }
 
-TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
+TEST_F(KattisStartUpTest, TheRulesOnNamesCoverTheThreeNamesAlone) {
+  // An argument that cannot be cut back (a blank, an empty one) among the
+  // flags moves no name; among the names it is a wrong command line.
+  for (const std::size_t at : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(at);
+    Reset();
+    Host().AddFile(FakeHost::standardInput, "YES\n");
+    Host().commandLine = "in ans fb x y";
+    Host().ambiguousAt = at;
+    const int exitCode = RunToEnd([] {
+      KattisStartUp();
+      RunChecker();
+    });
+    // Judged: a wrong answer.
+    EXPECT_EQ(exitCode, at <= 3 ? 1 : 43);
+    EXPECT_EQ(Host().readersOpened.empty(), at <= 3);
+  }
+}
+
+TEST_F(KattisStartUpTest, EnglishOnlyAsAFlagOfItsOwn) {
   struct Case {
     std::string commandLine;
     bool english;
@@ -177,7 +196,8 @@ TEST(KattisAsksForEnglish, OnlyAsAnExtraArgument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine);
-    EXPECT_EQ(KattisAsksForEnglish(c.commandLine), c.english);
+    Host().commandLine = c.commandLine;
+    EXPECT_EQ(KattisAsksForEnglish(), c.english);
   }
 }
 

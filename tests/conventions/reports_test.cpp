@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/answer.h"
 #include "checklib/report.h"
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
@@ -105,12 +106,15 @@ TEST_F(ReportTest, TestlibFamilyEveryJudgement) {
 
 TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
   for (const TestlibForm& form : testlibForms) {
-    for (const int fault : {0, 1, 2}) {
+    for (const int fault : {0, 1, 2, 3}) {
       for (const Case& c : {cases[1], cases[5]}) {
         SCOPED_TRACE(NameOf(form) + " fault " + std::to_string(fault));
         ResetRun();
         ResultFaults& faults = Host().resultFaults["rep"];
-        (fault == 0 ? faults.failCreate : fault == 1 ? faults.failWrite : faults.failClose) = true;
+        (fault == 0   ? faults.failCreate
+         : fault == 1 ? faults.failWrite
+         : fault == 2 ? faults.failCut
+                      : faults.failClose) = true;
         const Delivery delivery = form.report->deliver(JudgementOf(c), ShortString("rep"));
         EXPECT_EQ(delivery.exitCode, ExitCode(form.program, 5));
         EXPECT_TRUE(delivery.failed);
@@ -119,6 +123,44 @@ TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
             ExpectedOutcome(form.program, ReportForm::none, 5, noResultFile + "rep").standardError);
       }
     }
+  }
+}
+
+TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
+  struct Run {
+    Program program;
+    void (*startUp)();
+    std::string commandLine;
+    std::string link;  // another name of a file read, if the written file is it
+    std::string written;
+  };
+  const Run runs[] = {
+      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans ans",
+       "", "ans"},
+      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport); },
+       "in out ans rep -appes", "out", "rep"},
+      {Program::ejudge, [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }, "in out ans in", "",
+       "in"},
+      {Program::kattis, KattisStartUp, "in ans fb", "ans", "fb/judgemessage.txt"},
+      {Program::kattis, KattisStartUp, "in ans fb", FakeHost::standardInput, "fb/judgemessage.txt"},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.commandLine + " " + run.link);
+    ResetRun();
+    for (const char* name : {"in", "out", "ans", FakeHost::standardInput}) {
+      Host().AddFile(name, "");
+    }
+    if (!run.link.empty()) Host().links[run.written] = run.link;
+    Host().commandLine = run.commandLine;
+    const int exitCode = RunToEnd([&run] {
+      run.startUp();
+      RunChecker();
+    });
+    const Outcome failure =
+        convention_model::UnwrittenFailure(run.program, noResultFile + run.written);
+    EXPECT_EQ(exitCode, failure.exitCode);
+    EXPECT_EQ(Host().standardError, failure.standardError);
+    EXPECT_TRUE(Host().created.empty());
   }
 }
 

@@ -1,7 +1,7 @@
 # The documents against the programs of this build: the transcripts of
 # README.md and docs/user-guide.md run in places laid out like a clone and
-# like the release bundle, every message text looked for in the user guide,
-# and the transcript runner on fixtures of its own.
+# like the release bundle, every message of the programs looked for in the
+# user guide's table, and the transcript runner on fixtures of its own.
 find_program(CHECKER_BASH bash REQUIRED)
 # Every registered program (cmake/programs.cmake).
 checker_program_names(docsTargets)
@@ -23,7 +23,34 @@ set(docsRunner $<TARGET_FILE:run_transcripts>)
 add_test(NAME guide_transcripts
          COMMAND ${CHECKER_BASH} ${docsDir}/guide_transcripts_test.sh ${docsRunner} ${PROJECT_SOURCE_DIR}
                  ${docsPrograms})
-add_test(NAME guide_messages COMMAND ${CHECKER_BASH} ${docsDir}/messages_test.sh ${PROJECT_SOURCE_DIR})
+# The registry of messages (checklib/message.h), from the libraries of every
+# registered program linked whole, so that each of their Messages is there
+# whether or not anything here calls its file; ELF builds only, where the
+# registry exists. message_list prints it; guide_messages checks it against
+# the guide's table.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  checker_program_libraries(messageLibraries)
+  add_library(message_registry STATIC ${docsDir}/message_registry.cpp)
+  target_link_libraries(message_registry PUBLIC ${messageLibraries} test_support)
+  # Whole: --whole-archive on the archives themselves, ahead of the link
+  # line's own (CMake's WHOLE_ARCHIVE feature refuses a library that another
+  # one also links plainly, as conventions does checklib).
+  set(wholeArchives "")
+  foreach(library IN LISTS messageLibraries)
+    string(APPEND wholeArchives ",$<TARGET_FILE:${library}>")
+  endforeach()
+  target_link_options(message_registry INTERFACE
+                      "LINKER:--whole-archive${wholeArchives},--no-whole-archive")
+  add_executable(message_list ${docsDir}/message_list.cpp)
+  target_link_libraries(message_list PRIVATE message_registry)
+  add_executable(guide_messages_test ${docsDir}/guide_messages_test.cpp)
+  target_link_libraries(guide_messages_test PRIVATE message_registry gtest_misuse gtest_skip_note
+                                                    GTest::gtest_main)
+  target_compile_definitions(guide_messages_test PRIVATE
+    CHECKER_USER_GUIDE="${PROJECT_SOURCE_DIR}/docs/user-guide.md"
+    CHECKER_MESSAGES_FIXTURE="${docsDir}/messages_fixture.md")
+  add_test(NAME guide_messages COMMAND guide_messages_test)
+endif()
 # The Windows fixture runs when wine and checker.exe are found, in a Wine
 # prefix of its own (the Wine tests' server may be serving theirs).
 add_test(NAME transcript_runner

@@ -50,22 +50,8 @@ class Scene {
   TempDir dir;
 };
 
-// Every entry under the directory with its kind, mode, owner, inode, size,
-// modification time and bytes: what a run must leave as it found it.
 std::map<std::string, std::string> Snapshot(const Scene& scene) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(scene.dir.Path())) {
-    struct stat status {};
-    if (lstat(entry.path().c_str(), &status) != 0) continue;
-    const std::string name = fs::relative(entry.path(), scene.dir.Path()).string();
-    std::string bytes;
-    if (S_ISREG(status.st_mode)) scene.dir.Read(name, bytes);
-    entries[name] = std::to_string(status.st_mode) + " " + std::to_string(status.st_uid) + " " +
-                    std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
-                    std::to_string(status.st_mtim.tv_sec) + "." +
-                    std::to_string(status.st_mtim.tv_nsec) + " " + bytes;
-  }
-  return entries;
+  return ::Snapshot(scene.dir.Path());
 }
 
 std::string Console(const std::string& status, const std::string& comment) {

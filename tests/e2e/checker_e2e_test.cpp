@@ -84,20 +84,21 @@ TEST(CommandLine, QuotationMarkInANameIsAnOrdinaryByte) {
                          [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 
-TEST(CommandLine, EmptyArgumentsAreDropped) {
-  // Nothing of a name is lost, so nothing is refused.
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"in.txt", "out.txt", "ans.txt", ""},
-        {"", "in.txt", "", "out.txt", "ans.txt", ""}}) {
-    CaseRun run(accepted);
-    const RunResult result = run.Run(args);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.stdErr, ConsoleText(accepted));
-  }
+TEST(CommandLine, EmptyArgumentsAreDroppedOnlyAtTheEnd) {
+  // At the end nothing of a name is lost, so nothing is refused; before a
+  // name, dropping it would move that name a place down.
   CaseRun run(accepted);
-  const RunResult blank = run.Run({"in.txt", "out.txt", "ans.txt", " "});
-  EXPECT_EQ(blank.exitCode, 5);
-  EXPECT_EQ(blank.stdErr, usage);
+  const RunResult atEnd = run.Run({"in.txt", "out.txt", "ans.txt", "", ""});
+  EXPECT_EQ(atEnd.exitCode, 0);
+  EXPECT_EQ(atEnd.stdErr, ConsoleText(accepted));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"", "in.txt", "", "out.txt", "ans.txt", ""},
+        {"in.txt", "", "ans.txt", "result.txt"},
+        {"in.txt", "out.txt", "ans.txt", " "}}) {
+    const RunResult refused = run.Run(args);
+    EXPECT_EQ(refused.exitCode, 5);
+    EXPECT_EQ(refused.stdErr, usage);
+  }
 }
 
 TEST(ResultFile, CannotBeWritten) {

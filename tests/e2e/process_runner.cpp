@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,9 +33,12 @@ namespace {
 
 // Makes the bytes standard input through a pipe, filled by a process of its
 // own that holds none of the streams the caller reads.
-void PipeIntoStandardInput(const std::string& bytes) {
+void PipeIntoStandardInput(const std::string& bytes, bool nonBlocking) {
   int ends[2];
   if (pipe(ends) != 0) ChildFails("pipe");
+  if (nonBlocking && fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK) != 0) {
+    ChildFails("fcntl");
+  }
   const pid_t writer = fork();
   if (writer < 0) ChildFails("fork");
   if (writer == 0) {
@@ -46,6 +50,7 @@ void PipeIntoStandardInput(const std::string& bytes) {
     }
     // A reader that stops early makes the write fail; that ends the writer.
     signal(SIGPIPE, SIG_DFL);
+    if (nonBlocking) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = write(ends[1], bytes.data() + done, bytes.size() - done);
@@ -128,7 +133,7 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
       dup2(fd, STDIN_FILENO);
       if (fd != STDIN_FILENO) close(fd);
     } else if (input.kind == StandardInput::Kind::pipe) {
-      PipeIntoStandardInput(input.bytes);
+      PipeIntoStandardInput(input.bytes, input.nonBlocking);
     }
     for (int fd = 3; fd < 1024; ++fd) close(fd);
     if (user.gid >= 0 &&
@@ -207,6 +212,27 @@ std::vector<std::string> WithRunPrefix(const std::vector<std::string>& argv) {
   for (std::string word; prefix >> word;) words.push_back(word);
   words.insert(words.end(), argv.begin(), argv.end());
   return words;
+}
+
+std::map<std::string, std::string> Snapshot(const std::string& directory) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    struct stat status {};
+    if (lstat(entry.path().c_str(), &status) != 0) continue;
+    const std::string name = std::filesystem::relative(entry.path(), directory).string();
+    std::string bytes;
+    if (S_ISREG(status.st_mode)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else if (S_ISLNK(status.st_mode)) {
+      bytes = std::filesystem::read_symlink(entry.path()).string();
+    }
+    entries[name] = std::to_string(status.st_mode) + " " + std::to_string(status.st_uid) + " " +
+                    std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
+                    std::to_string(status.st_mtim.tv_sec) + "." +
+                    std::to_string(status.st_mtim.tv_nsec) + " " + bytes;
+  }
+  return entries;
 }
 
 TempDir::TempDir() {

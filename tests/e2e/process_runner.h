@@ -2,6 +2,7 @@
 // person at a terminal would, and collects everything it shows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct StandardInput {
   Kind kind = Kind::closed;
   std::string path;
   std::string bytes;
+  // For a pipe: its read end in non-blocking mode, as a FIFO opened so, and
+  // the bytes written only a moment after the program has started, so that
+  // its first read finds none yet.
+  bool nonBlocking = false;
 };
 
 // The program that end-to-end tests run under `name` (checker,
@@ -80,6 +85,11 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& di
 std::string ProgramPath(const char* variable, const std::string& builtIn);
 std::string ExamplesDir(const std::string& builtIn);
 std::vector<std::string> WithRunPrefix(const std::vector<std::string>& argv);
+
+// Every entry under the directory, by its path from there, with its kind,
+// mode, owner, inode, size, modification time and bytes (a link's target for
+// a symbolic link): what a run must leave as it found it.
+std::map<std::string, std::string> Snapshot(const std::string& directory);
 
 // A fresh temporary directory, removed with everything in it when destroyed.
 class TempDir {

@@ -139,7 +139,10 @@ void ExpectConsoleMode(const VerdictCase& c, const CheckerRun& run) {
 
 void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run) {
   const CaseFiles files(c);
-  const std::string earlier = "earlier\r\n";
+  // Longer than any result: written over from its start, the file must then
+  // be cut to the new text.
+  std::string earlier;
+  for (int i = 0; i < 100; ++i) earlier += "earlier\r\n";
   files.dir.Write("result.txt", earlier);
   const RunResult result = run({"in.txt", "out.txt", "ans.txt", "result.txt"}, files.dir.Path());
   std::string written;

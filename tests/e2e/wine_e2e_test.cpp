@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -481,6 +482,40 @@ TEST(WineConventions, ReportFileThatCannotBeWritten) {
       EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
     }
   }
+}
+
+TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
+  // By its name, in other letter case (one file to Windows), and through a
+  // hard link: the same file ID. checker.exe, then each convention's program.
+  const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
+  const std::optional<Program> callers[] = {std::nullopt, Program::testlib, Program::ejudge};
+  for (const std::string role : {"in.txt", "out.txt", "ans.txt"}) {
+    for (const std::string how : {"name", "case", "hard link"}) {
+      std::string upper = role;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const std::string name = how == "name" ? role : how == "case" ? upper : "link.txt";
+      for (const std::optional<Program>& caller : callers) {
+        SCOPED_TRACE(role + " by its " + how + (caller ? " " + WindowsProgram(*caller) : ""));
+        CaseRun run(wrong);
+        if (how == "hard link") fs::create_hard_link(run.dir.File(role), run.dir.File(name));
+        const auto before = Snapshot(run.dir.Path());
+        const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name};
+        const RunResult result =
+            caller ? RunConvention(*caller, args, run.dir.Path(), {}) : run.Run(args);
+        const std::string comment = "Невозможно создать файл с результатом проверки " + name;
+        EXPECT_EQ(result.exitCode, caller ? convention_model::ExitCode(*caller, 5) : 5);
+        EXPECT_EQ(result.stdErr, caller ? "FAIL " + comment + "\n" : "ОШИБКА " + comment + " \r\n");
+        EXPECT_EQ(Snapshot(run.dir.Path()), before);
+      }
+    }
+  }
+}
+
+TEST(WineFiles, NulAsTheResultFileHasNothingToCut) {
+  CaseRun run(accepted);
+  const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "NUL"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.stdErr, "");
 }
 
 }  // namespace

@@ -132,4 +132,11 @@ Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
   return outcome;
 }
 
+Outcome UnwrittenFailure(Program program, const std::string& comment) {
+  Outcome outcome = ExpectedOutcome(program, ReportForm::none, 5, comment);
+  if (program == Program::kattis) outcome.standardError = StatusLine(5, comment) + "\n";
+  outcome.file.reset();
+  return outcome;
+}
+
 }  // namespace convention_model

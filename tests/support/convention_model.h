@@ -64,4 +64,10 @@ struct Outcome {
 Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
                         const std::string& comment);
 
+// What a program leaves for a failure with the comment when its own file
+// (the report file, the judgement message) was not written, as when it is
+// a file being read or cannot be created: no file, and for Kattis the text
+// on standard error, since the judgement message does not hold it.
+Outcome UnwrittenFailure(Program program, const std::string& comment);
+
 }  // namespace convention_model

@@ -16,7 +16,8 @@ namespace {
 FakeHost fakeHost;
 
 struct OpenFile {
-  std::string name;
+  std::string name;    // as opened
+  std::string target;  // the file it is, links followed
   std::size_t offset = 0;
   bool forWriting = false;
   bool open = true;
@@ -30,6 +31,20 @@ OpenFile& FileOf(host::FileHandle handle) {
     throw ProcessEnded{-1};
   }
   return openFiles[static_cast<std::size_t>(handle)];
+}
+
+// The name a name stands for, links followed.
+std::string Resolved(std::string name) {
+  for (int depth = 0; depth < 40; ++depth) {
+    const auto link = fakeHost.links.find(name);
+    if (link == fakeHost.links.end()) break;
+    name = link->second;
+  }
+  return name;
+}
+
+host::FileIdentity IdentityOfTarget(const std::string& target) {
+  return host::FileIdentity{true, 1, std::hash<std::string>{}(target)};
 }
 
 }  // namespace
@@ -138,18 +153,20 @@ void SoundTone(unsigned hertz, unsigned milliseconds) {
   fakeHost.console.push_back(BeepEvent());
 }
 
-FileHandle OpenForReading(const char* name) {
-  const auto found = fakeHost.files.find(name);
-  if (found == fakeHost.files.end() || found->second.directory) return noFile;
+Opening OpenForReading(const char* name) {
+  const std::string target = Resolved(name);
+  const auto found = fakeHost.files.find(target);
+  if (found != fakeHost.files.end() && found->second.resourceFault) return Opening{noFile, true};
+  if (found == fakeHost.files.end() || found->second.directory) return Opening{};
   fakeHost.readersOpened.push_back(name);
-  openFiles.push_back(OpenFile{name});
-  return static_cast<FileHandle>(openFiles.size() - 1);
+  openFiles.push_back(OpenFile{name, target});
+  return Opening{static_cast<FileHandle>(openFiles.size() - 1), false};
 }
 
 std::ptrdiff_t ReadSome(FileHandle file, char* buffer, std::size_t capacity) {
   ++fakeHost.reads;
   OpenFile& open = FileOf(file);
-  const FakeFile& fake = fakeHost.files.at(open.name);
+  const FakeFile& fake = fakeHost.files.at(open.target);
   std::size_t count =
       std::min(capacity, fake.bytes.size() - std::min(open.offset, fake.bytes.size()));
   if (fake.chunk != 0) count = std::min(count, fake.chunk);
@@ -169,22 +186,47 @@ void CloseReading(FileHandle file) {
 }
 
 std::int64_t SizeOfOpenFile(FileHandle file) {
-  const FakeFile& fake = fakeHost.files.at(FileOf(file).name);
+  const FakeFile& fake = fakeHost.files.at(FileOf(file).target);
   if (fake.failSizeQuery) return -1;
   return static_cast<std::int64_t>(fake.bytes.size());
 }
 
-FileHandle CreateForWriting(const char* name) {
+FileIdentity IdentityOfOpenFile(FileHandle file) { return IdentityOfTarget(FileOf(file).target); }
+
+FileIdentity IdentityOfName(const char* name) {
+  const std::string target = Resolved(name);
+  if (fakeHost.files.count(target) == 0 && fakeHost.created.count(target) == 0) {
+    return FileIdentity{};
+  }
+  return IdentityOfTarget(target);
+}
+
+FileHandle OpenForWriting(const char* name) {
   if (fakeHost.resultFaults[name].failCreate) return noFile;
-  fakeHost.created[name].clear();
-  openFiles.push_back(OpenFile{name, 0, true});
+  fakeHost.created[name];
+  openFiles.push_back(OpenFile{name, name, 0, true});
   return static_cast<FileHandle>(openFiles.size() - 1);
 }
 
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
   OpenFile& open = FileOf(file);
-  if (fakeHost.resultFaults[open.name].failWrite) return false;
-  fakeHost.created[open.name].append(bytes, count);
+  const ResultFaults& faults = fakeHost.resultFaults[open.name];
+  if (faults.failWrite) return false;
+  const std::size_t room = faults.writeLimit == FakeFile::npos
+                               ? count
+                               : faults.writeLimit - std::min(faults.writeLimit, open.offset);
+  const std::size_t stored = std::min(count, room);
+  std::string& text = fakeHost.created[open.name];
+  text.replace(std::min(open.offset, text.size()), stored, bytes, stored);
+  open.offset += stored;
+  return stored == count;
+}
+
+bool CutAtLength(FileHandle file, std::uint64_t length) {
+  OpenFile& open = FileOf(file);
+  const ResultFaults& faults = fakeHost.resultFaults[open.name];
+  if (faults.failCut) return false;
+  if (!faults.cannotCut) fakeHost.created[open.name].resize(length);
   return true;
 }
 
@@ -209,7 +251,7 @@ bool WriteStandardError(const char* bytes, std::size_t count) {
 FileHandle StandardInput() {
   fakeHost.files[FakeHost::standardInput];
   fakeHost.readersOpened.push_back(FakeHost::standardInput);
-  openFiles.push_back(OpenFile{FakeHost::standardInput});
+  openFiles.push_back(OpenFile{FakeHost::standardInput, FakeHost::standardInput});
   return static_cast<FileHandle>(openFiles.size() - 1);
 }
 
@@ -217,7 +259,25 @@ void ProcessStart(int, char**) {}
 
 std::string_view CommandLineText() { return fakeHost.commandLine; }
 
-bool CommandLineAmbiguous() { return fakeHost.commandLineAmbiguous; }
+bool CommandLineAmbiguous(std::size_t names) {
+  return fakeHost.ambiguousAt != 0 && fakeHost.ambiguousAt <= names;
+}
+
+// The text cut into runs of bytes above 32, as on Windows.
+bool ArgumentGiven(std::size_t from, std::string_view word) {
+  const std::string& text = fakeHost.commandLine;
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) <= 32) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32) ++i;
+    if (++position >= from && std::string_view(text).substr(start, i - start) == word) return true;
+  }
+  return false;
+}
 
 std::string_view ProgramPath() { return fakeHost.programPath; }
 

@@ -23,11 +23,16 @@ struct FakeFile {
   std::size_t chunk = 0;          // reads deliver at most this many bytes; 0 = all asked
   bool directory = false;         // cannot be opened for reading
   bool failSizeQuery = false;     // asking the open file's size fails
+  bool resourceFault = false;     // the open fails for want of the system's resources
 };
 
 struct ResultFaults {
   bool failCreate = false;
   bool failWrite = false;  // the write stores nothing and fails
+  // The write stores this many bytes in all, then fails: a disk that fills.
+  std::size_t writeLimit = FakeFile::npos;
+  bool failCut = false;    // cutting the file to its length fails
+  bool cannotCut = false;  // a FIFO or a device: nothing to cut, and no failure
   bool failClose = false;
 };
 
@@ -66,19 +71,26 @@ struct FakeHost {
 
   std::map<std::string, FakeFile> files;
   std::map<std::string, ResultFaults> resultFaults;
+  // Other names of a file, as a link or a hard link gives them: each name
+  // here opens, and is, the file of the name it maps to.
+  std::map<std::string, std::string> links;
   std::string commandLine;
-  bool commandLineAmbiguous = false;  // what CommandLineAmbiguous answers
+  // The first argument that the command line cannot be cut back into (0:
+  // none): CommandLineAmbiguous(names) is true when it is among the names.
+  std::size_t ambiguousAt = 0;
   std::string programPath;
 
   ConsoleEvents console;
   // The raw code page 866 bytes written to the console, without colours.
   std::string consoleBytes;
   int beeps = 0;
-  std::map<std::string, std::string> created;  // result files as written
-  std::vector<std::string> readersOpened;      // names opened for reading, in order
-  std::vector<std::string> readersClosed;      // in the order of closing
-  int reads = 0;                               // calls of ReadSome
-  std::string standardOutput;                  // the bytes written to it
+  // Result files as written. One that is here before the run is an existing
+  // file: it is written over from its start and then cut to length.
+  std::map<std::string, std::string> created;
+  std::vector<std::string> readersOpened;  // names opened for reading, in order
+  std::vector<std::string> readersClosed;  // in the order of closing
+  int reads = 0;                           // calls of ReadSome
+  std::string standardOutput;              // the bytes written to it
   std::string standardError;
   bool failStandardOutput = false;  // writes store nothing and fail
   bool failStandardError = false;

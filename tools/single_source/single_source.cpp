@@ -205,7 +205,12 @@ std::size_t DeclaredNames(const std::vector<std::string>& tokens, std::size_t i,
     std::string name;
     bool named = false;
     const bool assertion = tokens[i] == "static_assert";
-    if (tokens[i] == "using" && i + 2 < tokens.size() && tokens[i + 2] == "=") {
+    if (tokens[i] == "CHECKER_MESSAGE" && i + 2 < tokens.size() && tokens[i + 1] == "(") {
+      // CHECKER_MESSAGE(name, ...) of checklib/message.h defines the Message
+      // that its first argument names.
+      name = tokens[i + 2];
+      named = true;
+    } else if (tokens[i] == "using" && i + 2 < tokens.size() && tokens[i + 2] == "=") {
       name = tokens[i + 1];
       named = true;
     } else if (tagKeys.count(tokens[i]) != 0) {

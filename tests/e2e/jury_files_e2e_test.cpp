@@ -1,0 +1,362 @@
+// All five programs, built, on the ways a jury file could be lost or a
+// system fault blamed on the contestant: empty arguments that would move a
+// name, a written file that is a file being read, opens that the system
+// fails for want of descriptors, a file-size limit, written files that
+// cannot be cut, and a standard input given in non-blocking mode.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generated/checker_programs.h"
+#include "tests/e2e/convention_cases.h"
+#include "tests/e2e/process_runner.h"
+#include "tests/e2e/verdict_cases.h"
+#include "tests/support/convention_model.h"
+#include "tests/support/cp866_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convention_model::ExpectedOutcome;
+using convention_model::ReportForm;
+
+const std::string programDir(checkerProgramDir);
+const std::string prlimit = "/usr/bin/prlimit";
+
+const std::string usageHeader =
+    "Тестирующая программа должна вызываться со следующими параметрами:";
+const std::string noResultFile = "Невозможно создать файл с результатом проверки ";
+const std::string openError = "Ошибка открытия файла ";
+
+const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""};
+// A comment to write: a report of an empty comment is written by writing
+// nothing.
+const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
+
+// One of the five programs, and how its command line names the files: the
+// input, the output, the answer and the file it writes (the result file,
+// the report file, the feedback directory; empty: none).
+struct Caller {
+  std::string label;
+  std::optional<Program> program;  // none: the checker itself
+  bool xml = false;
+
+  std::string Path() const {
+    return programDir + "/" +
+           (program ? convention_model::ProgramName(*program)
+                    : std::string(CheckerProgramOf("classic")->name));
+  }
+  bool Writes() const { return program != Program::cms; }
+  // The name of the file written, for a given written argument.
+  std::string WrittenName(const std::string& written) const {
+    return program == Program::kattis ? written + "/" + convention_model::kattisMessageFile
+                                      : written;
+  }
+  std::vector<std::string> Args(const std::string& input, const std::string& output,
+                                const std::string& answer, const std::string& written) const {
+    if (program == Program::kattis) return {input, answer, written};
+    if (program == Program::cms) return {input, answer, output};
+    std::vector<std::string> args{input, output, answer};
+    if (!written.empty()) args.push_back(written);
+    if (xml) args.push_back("-appes");
+    return args;
+  }
+  // Kattis reads the output on standard input; the others get an empty one,
+  // so that every program starts with descriptors 0, 1 and 2 taken.
+  StandardInput Input(const std::string& directory, const std::string& output) const {
+    return {StandardInput::Kind::file,
+            program == Program::kattis ? directory + "/" + output : "/dev/null", ""};
+  }
+  int FailureExit() const { return program ? convention_model::ExitCode(*program, 5) : 5; }
+  // What a failure with the comment shows on standard error when the
+  // program's own file is not written.
+  std::string FailureError(const std::string& comment) const {
+    if (!program) return "ОШИБКА " + comment + " \r\n";
+    return convention_model::UnwrittenFailure(*program, comment).standardError;
+  }
+};
+
+const std::vector<Caller>& Callers() {
+  static const std::vector<Caller> callers = {
+      {"checker", std::nullopt},
+      {"testlib", Program::testlib},
+      {"testlib_xml", Program::testlib, true},
+      {"ejudge", Program::ejudge},
+      {"kattis", Program::kattis},
+      {"cms", Program::cms},
+  };
+  return callers;
+}
+
+// The accepted case and a feedback directory in a fresh directory.
+class Scene : public CaseFiles {
+ public:
+  explicit Scene(const VerdictCase& c = accepted) : CaseFiles(c) {
+    fs::create_directory(dir.File("feedback"));
+  }
+  RunResult Run(const Caller& caller, const std::vector<std::string>& args,
+                const std::string& output = "out.txt",
+                const std::vector<std::string>& limits = {}) const {
+    std::vector<std::string> argv;
+    if (!limits.empty()) {
+      argv.push_back(prlimit);
+      argv.insert(argv.end(), limits.begin(), limits.end());
+    }
+    argv.push_back(caller.Path());
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(argv, dir.Path(), ConsoleKind::none, {}, caller.Input(dir.Path(), output));
+  }
+};
+
+std::string WrittenArgument(const Caller& caller) {
+  return caller.program == Program::kattis ? "feedback" : caller.Writes() ? "result.txt" : "";
+}
+
+TEST(EmptyArgument, BeforeAGivenOneIsAWrongCommandLineForEveryProgram) {
+  for (const Caller& caller : Callers()) {
+    std::vector<std::string> args =
+        caller.Args("in.txt", "out.txt", "ans.txt", WrittenArgument(caller));
+    // The flags after the feedback directory are not names.
+    const std::size_t names = caller.program == Program::kattis ? 3 : args.size();
+    for (std::size_t k = 0; k < names; ++k) {
+      std::vector<std::string> withEmpty = args;
+      withEmpty.insert(withEmpty.begin() + static_cast<std::ptrdiff_t>(k), "");
+      SCOPED_TRACE(caller.label + ", an empty argument before argument " + std::to_string(k + 1));
+      const Scene scene;
+      if (caller.Writes()) scene.dir.Write(caller.WrittenName(WrittenArgument(caller)), "earlier");
+      const auto before = Snapshot(scene.dir.Path());
+      const RunResult result = scene.Run(caller, withEmpty);
+      EXPECT_EQ(result.exitCode, caller.FailureExit());
+      EXPECT_NE(result.stdErr.find(usageHeader), std::string::npos) << result.stdErr;
+      EXPECT_EQ(result.stdOut, "");
+      EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+    }
+  }
+}
+
+TEST(EmptyArgument, AfterTheLastNameMovesNothing) {
+  for (const Caller& caller : Callers()) {
+    SCOPED_TRACE(caller.label);
+    const std::vector<std::string> args =
+        caller.Args("in.txt", "out.txt", "ans.txt", WrittenArgument(caller));
+    const Scene plain;
+    const RunResult expected = plain.Run(caller, args);
+    std::vector<std::string> withEmpty = args;
+    withEmpty.insert(withEmpty.end(), {"", ""});
+    const Scene scene;
+    const RunResult result = scene.Run(caller, withEmpty);
+    EXPECT_EQ(result.exitCode, expected.exitCode);
+    EXPECT_EQ(result.stdErr, expected.stdErr);
+    EXPECT_EQ(result.stdOut, expected.stdOut);
+    EXPECT_EQ(FilesUnder(scene.dir.Path()), FilesUnder(plain.dir.Path()));
+  }
+  // The checker's documented case: three names and an empty fourth is
+  // console mode.
+  const Scene scene;
+  const RunResult result = scene.Run(Callers()[0], {"in.txt", "out.txt", "ans.txt", ""});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.stdErr, ConsoleText(accepted));
+}
+
+TEST(KattisFlags, AreNotNamesAndOnlyEnglishCounts) {
+  const Caller kattis{"kattis", Program::kattis};
+  struct Case {
+    std::vector<std::string> flags;
+    std::string message;
+  };
+  const std::string russian = "WA Неверный ответ \"YES\" вместо \"NO\"\n";
+  const std::string english = "WA Wrong answer \"YES\" instead of \"NO\"\n";
+  const Case cases[] = {
+      {{""}, russian},
+      {{"", "case_sensitive", ""}, russian},
+      {{"a b"}, russian},
+      {{"x english"}, russian},
+      {{" english"}, russian},
+      {{std::string(300, 'x')}, russian},
+      {{"", "english"}, english},
+      {{"float tolerance", "english", ""}, english},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags.front());
+    const Scene scene(wrong);
+    std::vector<std::string> args{"in.txt", "ans.txt", "feedback"};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const RunResult result = scene.Run(kattis, args);
+    EXPECT_EQ(result.exitCode, 43);
+    EXPECT_EQ(result.stdErr, "");
+    std::string message;
+    ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
+    EXPECT_EQ(message, c.message);
+  }
+}
+
+// How the written file is made to be a file read.
+enum class Alias { sameName, symbolicLink, hardLink };
+
+TEST(WrittenFile, ThatIsAFileBeingReadIsRefusedAndNothingIsTouched) {
+  const char* const roles[] = {"in.txt", "out.txt", "ans.txt"};
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    for (const char* role : roles) {
+      for (const Alias alias : {Alias::sameName, Alias::symbolicLink, Alias::hardLink}) {
+        SCOPED_TRACE(caller.label + " writing over " + role + " by " +
+                     (alias == Alias::sameName       ? "its name"
+                      : alias == Alias::symbolicLink ? "a symbolic link"
+                                                     : "a hard link"));
+        const Scene scene(wrong);
+        std::string names[] = {"in.txt", "out.txt", "ans.txt"};
+        std::string written;
+        std::string writtenName;
+        const bool kattis = caller.program == Program::kattis;
+        if (kattis) {
+          written = "feedback";
+          writtenName = "feedback/judgemessage.txt";
+        } else {
+          written = alias == Alias::sameName ? role : "result.txt";
+          writtenName = written;
+        }
+        if (alias == Alias::sameName) {
+          // Kattis's message file is named by its folder: the file read is
+          // given under the message's own name.
+          if (kattis) fs::rename(scene.dir.File(role), scene.dir.File(writtenName));
+          for (std::string& name : names) {
+            if (name == role) name = writtenName;
+          }
+        } else if (alias == Alias::symbolicLink) {
+          fs::create_symlink(kattis ? std::string("../") + role : role,
+                             scene.dir.File(writtenName));
+        } else {
+          fs::create_hard_link(scene.dir.File(role), scene.dir.File(writtenName));
+        }
+        const auto before = Snapshot(scene.dir.Path());
+        const RunResult result =
+            scene.Run(caller, caller.Args(names[0], names[1], names[2], written), names[1]);
+        EXPECT_EQ(result.exitCode, caller.FailureExit());
+        EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + writtenName));
+        EXPECT_EQ(result.stdOut, "");
+        EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+      }
+    }
+  }
+}
+
+TEST(WrittenFile, ThatIsNoFileReadOrHoldsNoDataIsWritten) {
+  // A device read and written destroys nothing: /dev/null as the output and
+  // as the result file is judged (an empty output: a wrong answer).
+  {
+    const Scene scene(wrong);
+    const RunResult result =
+        scene.Run(Callers()[0], {"in.txt", "/dev/null", "ans.txt", "/dev/null"}, "/dev/null");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdErr, "");
+  }
+  // A file that never opened cannot be the one written.
+  const Scene scene(wrong);
+  const RunResult result =
+      scene.Run(Callers()[0], {"in.txt", "gone.txt", "ans.txt", "gone.txt"}, "/dev/null");
+  EXPECT_EQ(result.exitCode, 0);
+  std::string bytes;
+  ASSERT_TRUE(scene.dir.Read("gone.txt", bytes));
+  EXPECT_EQ(bytes, ".Result Number = 2\r\n.Result Description = " +
+                       Cp866Bytes("PE Неверный формат вывода") +
+                       "\r\n.Check Comments = " + Cp866Bytes("Отсутствует файл gone.txt") + "\r\n");
+}
+
+// The programs are linked statically unless built for the sanitizers: only
+// then does a limit on descriptors leave the program able to start.
+bool StaticallyLinked() { return CHECKER_STATIC_PROGRAMS; }
+
+TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
+  if (!StaticallyLinked()) GTEST_SKIP() << "the programs are linked dynamically";
+  for (const Caller& caller : Callers()) {
+    // The XML form differs only once a report file is named.
+    if (caller.xml) continue;
+    // Descriptors 0, 1 and 2 are taken; each more one lets one more file
+    // open, in the order input, output, answer. Kattis's output is its
+    // standard input, already open.
+    const bool kattis = caller.program == Program::kattis;
+    const std::vector<std::string> order =
+        kattis ? std::vector<std::string>{"in.txt", "ans.txt"}
+               : std::vector<std::string>{"in.txt", "out.txt", "ans.txt"};
+    for (std::size_t open = 0; open < order.size(); ++open) {
+      SCOPED_TRACE(caller.label + " unable to open " + order[open]);
+      const Scene scene;
+      // The checker's result file stays as it was; the others write their
+      // file only once the readers are closed, and with no descriptor left,
+      // that fails too: so their file is not named.
+      const std::string written = caller.program ? "" : "result.txt";
+      if (!written.empty()) scene.dir.Write(written, "earlier");
+      const std::string feedback = kattis ? "feedback" : "";
+      const auto before = Snapshot(scene.dir.Path());
+      const RunResult result = scene.Run(
+          caller, caller.Args("in.txt", "out.txt", "ans.txt", kattis ? feedback : written),
+          "out.txt", {"--nofile=" + std::to_string(3 + open)});
+      EXPECT_EQ(result.exitCode, caller.FailureExit());
+      // Kattis's message file needs a descriptor of its own: its failure is
+      // the one reported.
+      EXPECT_EQ(result.stdErr,
+                caller.FailureError(kattis ? noResultFile + "feedback/judgemessage.txt"
+                                           : openError + order[open]));
+      EXPECT_EQ(result.stdOut, "");
+      EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+    }
+  }
+}
+
+TEST(ResourceLimit, FileSizeLimitLeavesTheOldTextWhole) {
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label);
+    const Scene scene(wrong);
+    const std::string written = WrittenArgument(caller);
+    const std::string writtenName = caller.WrittenName(written);
+    scene.dir.Write(writtenName, "an earlier verdict\r\n");
+    const auto before = Snapshot(scene.dir.Path());
+    const RunResult result = scene.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written),
+                                       "out.txt", {"--fsize=0"});
+    EXPECT_EQ(result.exitCode, caller.FailureExit());
+    EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + writtenName));
+    EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+  }
+}
+
+TEST(WrittenFile, ThatCannotBeCutIsWrittenWithoutAFailure) {
+  // /dev/null has no length to cut; the written text is all that matters.
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label);
+    const Scene scene(wrong);
+    const bool kattis = caller.program == Program::kattis;
+    if (kattis) fs::create_symlink("/dev/null", scene.dir.File("feedback/judgemessage.txt"));
+    const RunResult result = scene.Run(
+        caller, caller.Args("in.txt", "out.txt", "ans.txt", kattis ? "feedback" : "/dev/null"));
+    EXPECT_EQ(result.exitCode, caller.program ? convention_model::ExitCode(*caller.program, 1) : 0);
+    EXPECT_EQ(result.stdOut, "");
+    if (!caller.program) {
+      EXPECT_EQ(result.stdErr, "");
+    }
+  }
+}
+
+TEST(KattisStandardInput, GivenInNonBlockingModeIsReadAsItComes) {
+  // A FIFO or pipe opened non-blocking, whose writer has not written when
+  // the validator first reads.
+  const Caller kattis{"kattis", Program::kattis};
+  const Scene scene;
+  StandardInput input{StandardInput::Kind::pipe, "", *accepted.output};
+  input.nonBlocking = true;
+  const RunResult result = RunProgram({kattis.Path(), "in.txt", "ans.txt", "feedback"},
+                                      scene.dir.Path(), ConsoleKind::none, {}, input);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, 42);
+  EXPECT_EQ(result.stdErr, "");
+  std::string message;
+  ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
+  EXPECT_EQ(message, "ok\n");
+}
+
+}  // namespace
