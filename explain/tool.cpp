@@ -29,6 +29,8 @@ constexpr std::string_view usage =
 CHECKER_MESSAGE(textWrongCall, "неверный вызов; ", "wrong call; ");
 CHECKER_MESSAGE(textCannotList, "невозможно прочитать папку ", "cannot list the folder ");
 CHECKER_MESSAGE(textCannotWrite, "невозможно записать файл ", "cannot write the file ");
+CHECKER_MESSAGE(textWouldOverwrite, "файл для записи совпадает с читаемым: ",
+                "the file to write is one the tool reads: ");
 CHECKER_MESSAGE(textSystemRefused, "система отказала: ", "the system refused: ");
 CHECKER_MESSAGE(textNoOutputStatus, "нет вывода", "no output");
 CHECKER_MESSAGE(textNoOutputComment, "Файла с выводом нет", "There is no output file");
@@ -138,6 +140,16 @@ bool ParseCall(const std::vector<std::string>& arguments, Call& call, std::strin
   return true;
 }
 
+// Whether the file to write is one of those read: the same name, a link to
+// it or a hard link. Writing it would lose a jury's or a contestant's file.
+bool IsOneOf(const fs::path& written, const std::vector<fs::path>& read) {
+  for (const fs::path& file : read) {
+    std::error_code failed;
+    if (fs::equivalent(written, file, failed) && !failed) return true;
+  }
+  return false;
+}
+
 int OneTest(const Call& call) {
   const fs::path input = fs::absolute(call.positional[0]);
   const fs::path output = fs::absolute(call.positional[1]);
@@ -145,6 +157,10 @@ int OneTest(const Call& call) {
   if (call.positional.size() == 3) answer = fs::absolute(call.positional[2]);
   const std::optional<fs::path> svg =
       call.svg ? std::optional<fs::path>(fs::absolute(*call.svg)) : std::nullopt;
+
+  if (svg && IsOneOf(*svg, {input, output, answer.value_or(input)})) {
+    return ToolFault(textWouldOverwrite, svg->string());
+  }
 
   const JudgedTest judged = JudgeTest(input, output, answer, LanguageInForce());
   const GraphFacts graph = ReadGraph(input);
@@ -183,6 +199,15 @@ int Folder(const Call& call) {
   fs::path unlisted;
   if (!PairFolders(tests, outputs, pairing, unlisted)) {
     return ToolFault(textCannotList, unlisted.string());
+  }
+  if (html) {
+    std::vector<fs::path> read;
+    for (const FolderTest& test : pairing.tests) {
+      read.push_back(test.input);
+      if (test.answer) read.push_back(*test.answer);
+      read.insert(read.end(), test.outputs.begin(), test.outputs.end());
+    }
+    if (IsOneOf(*html, read)) return ToolFault(textWouldOverwrite, html->string());
   }
   const bool progress = StandardErrorIsTerminal();
   std::vector<PageRow> rows;

@@ -376,6 +376,40 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
   }
 }
 
+// The picture or the page never takes the place of a file the tool reads:
+// by its name, a symbolic link or a hard link, in either mode.
+TEST(ToolFaults, NeverWritesOverAFileItReads) {
+  const TempDir dir;
+  dir.Write("in.txt", twoParts);
+  dir.Write("out.txt", "NO\n3\n1 2 4\n");
+  dir.Write("ans.txt", "NO\n3\n1 2 4\n");
+  std::filesystem::create_symlink("in.txt", dir.File("link.svg"));
+  std::filesystem::create_hard_link(dir.File("out.txt"), dir.File("hard.svg"));
+  std::filesystem::create_directory(dir.File("tests"));
+  std::filesystem::create_directory(dir.File("outputs"));
+  dir.Write("tests/1.in", twoParts);
+  dir.Write("outputs/1.out", "NO\n3\n1 2 4\n");
+  const std::vector<std::vector<std::string>> calls = {
+      {"in.txt", "out.txt", "--svg", "in.txt"},
+      {"in.txt", "out.txt", "--svg", "./out.txt"},
+      {"in.txt", "out.txt", "ans.txt", "--svg", "ans.txt"},
+      {"in.txt", "out.txt", "--svg", "link.svg"},
+      {"in.txt", "out.txt", "--svg", "hard.svg"},
+      {"--tests", "tests", "--outputs", "outputs", "--html", "tests/1.in"},
+      {"--tests", "tests", "--outputs", "outputs", "--html", "outputs/1.out"},
+  };
+  for (const auto& args : calls) {
+    SCOPED_TRACE(args.back());
+    const auto before = FilesUnder(dir.Path());
+    const RunResult result = Explain(args, dir.Path());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdErr, "checker-explain: the file to write is one the tool reads: " +
+                                 (std::filesystem::path(dir.Path()) / args.back()).string() +
+                                 "\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+}
+
 TEST(FolderMode, KattisLayout) {
   const TempDir dir;
   std::filesystem::create_directories(dir.File("data/sample"));
