@@ -142,6 +142,41 @@ Text& Text::Quoted(std::string_view fileBytes) {
   return *this;
 }
 
+Text& Text::Name(std::string_view name) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::size_t i = 0;
+  while (i < name.size()) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    // The length of a well-formed UTF-8 character starting here, or 0.
+    std::size_t length = 0;
+    if (lead >= 0x20 && lead < 0x7F) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xF4) {
+      const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      // The second byte's range rules out overlong forms, surrogates and
+      // code points past U+10FFFF.
+      const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+      bool formed = i + want <= name.size();
+      for (std::size_t k = 1; formed && k < want; ++k) {
+        const auto b = static_cast<unsigned char>(name[i + k]);
+        formed = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xBF;
+      }
+      length = formed ? want : 0;
+    }
+    if (length == 0) {
+      bytes.append("\\x");
+      bytes.push_back(hex[lead >> 4]);
+      bytes.push_back(hex[lead & 15]);
+      ++i;
+    } else {
+      bytes.append(name.substr(i, length));
+      i += length;
+    }
+  }
+  return *this;
+}
+
 const Message& SideName(int side) { return side == 0 ? textSideA : textSideB; }
 
 namespace {

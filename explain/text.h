@@ -28,6 +28,11 @@ class Text {
   // Bytes of a file between quotation marks, every byte that is not
   // printable ASCII (and the backslash and the quotation mark) as an escape.
   Text& Quoted(std::string_view fileBytes);
+  // A file's name as the system gave it: UTF-8 characters as they are, so
+  // that a name in any script reads, and every control byte, byte 127 and
+  // byte that is not UTF-8 as an escape, so that a name can neither act on
+  // a terminal nor spoil the UTF-8 of the table and the page.
+  Text& Name(std::string_view name);
 
   const std::string& Str() const { return bytes; }
   std::string& Str() { return bytes; }

@@ -75,6 +75,12 @@ std::string Utf8(const ShortString& cp866) {
 
 std::string Utf8(const Message& message) { return Utf8(message.Text()); }
 
+std::string ShownName(const std::string& name) {
+  Text text;
+  text.Name(name);
+  return text.Str();
+}
+
 // The data-verdict word of a judgement.
 std::string VerdictWord(const Judgement& judgement) {
   switch (judgement.verdict) {
@@ -216,11 +222,11 @@ int Folder(const Call& call) {
     const FolderTest& test = pairing.tests[i];
     if (progress) {
       const std::string line = "\r\x1b[K" + std::to_string(i + 1) + "/" +
-                               std::to_string(pairing.tests.size()) + " " + test.name;
+                               std::to_string(pairing.tests.size()) + " " + ShownName(test.name);
       host::WriteStandardError(line.data(), line.size());
     }
     PageRow row;
-    row.name = test.name;
+    row.name = ShownName(test.name);
     JudgedTest judged;
     if (test.outputs.size() == 1) {
       judged = JudgeTest(
@@ -235,8 +241,9 @@ int Folder(const Call& call) {
     } else if (test.outputs.size() == 2) {
       row.verdict = "two";
       row.status = Utf8(textTwoOutputs);
-      row.comment = Utf8(textTwoOutputsComment) + fs::relative(test.outputs[0], outputs).string() +
-                    ", " + fs::relative(test.outputs[1], outputs).string();
+      row.comment = Utf8(textTwoOutputsComment) +
+                    ShownName(fs::relative(test.outputs[0], outputs).string()) + ", " +
+                    ShownName(fs::relative(test.outputs[1], outputs).string());
     } else {
       row.verdict = "none";
       row.status = Utf8(textNoOutputStatus);
@@ -255,7 +262,8 @@ int Folder(const Call& call) {
   }
   if (progress) host::WriteStandardError("\r\x1b[K", 4);
   for (const std::string& orphan : pairing.outputsWithoutTest) {
-    rows.push_back(PageRow{orphan, "orphan", Utf8(textOrphan), Utf8(textOrphanComment), {}, {}});
+    rows.push_back(
+        PageRow{ShownName(orphan), "orphan", Utf8(textOrphan), Utf8(textOrphanComment), {}, {}});
   }
 
   Text summary;

@@ -404,8 +404,7 @@ TEST(ToolFaults, NeverWritesOverAFileItReads) {
     const RunResult result = Explain(args, dir.Path());
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.stdErr, "checker-explain: the file to write is one the tool reads: " +
-                                 (std::filesystem::path(dir.Path()) / args.back()).string() +
-                                 "\n");
+                                 (std::filesystem::path(dir.Path()) / args.back()).string() + "\n");
     EXPECT_EQ(FilesUnder(dir.Path()), before);
   }
 }
@@ -469,6 +468,40 @@ TEST(FolderMode, PolygonLayoutInRussian) {
   EXPECT_NE(page.find("<section class=\"explanation\" id=\"test-2\" data-verdict=\"two\">"),
             std::string::npos);
   EXPECT_EQ(page.find("id=\"test-1\""), std::string::npos);
+}
+
+// A file's name reaches the terminal and the page: a name in Cyrillic reads
+// as it is, while an escape sequence, a bell or a byte that is not UTF-8 is
+// shown as an escape, on the table, in a comment and on the page alike.
+TEST(FolderMode, NamesCannotActOnTheTerminal) {
+  const TempDir dir;
+  std::filesystem::create_directories(dir.File("tests"));
+  std::filesystem::create_directories(dir.File("out"));
+  dir.Write("tests/a\x1b[31m.in", twoParts);
+  dir.Write("tests/b\xff.in", twoParts);
+  dir.Write("tests/d\x1b.in", twoParts);
+  dir.Write("tests/тест.in", twoParts);
+  dir.Write("out/d\x1b.out", "NO\n3\n1 2 4\n");
+  dir.Write("out/d\x1b", "NO\n3\n1 2 4\n");
+  dir.Write("out/тест.out", "NO\n3\n1 2 4\n");
+  dir.Write("out/c\a.out", "YES\n");
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", "out", "--html", "page.html", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdOut,
+            "test       verdict                comment\n"
+            "a\\x1B[31m  no output              There is no output file\n"
+            "b\\xFF      no output              There is no output file\n"
+            "d\\x1B      two outputs            The test has two outputs: d\\x1B.out, d\\x1B\n"
+            "тест       ok\n"
+            "c\\x07.out  output without a test  There is no test for this output\n"
+            "Tests: 4, accepted: 1, not accepted: 3; outputs without a test: 1.\n");
+  std::string page;
+  ASSERT_TRUE(dir.Read("page.html", page));
+  for (const char bad : {'\x1b', '\a', '\xff'}) {
+    EXPECT_EQ(page.find(bad), std::string::npos) << static_cast<int>(bad);
+  }
+  EXPECT_NE(page.find("<td>тест</td>"), std::string::npos);
 }
 
 TEST(FolderMode, EmptyFolderIsAllAccepted) {
