@@ -85,15 +85,19 @@ std::string Page(const std::vector<PageRow>& rows, const std::string& summary) {
   Text controls;
   controls << "</p>\n<p><label>" << textShow << "<select id=\"verdict-filter\"><option value=\"\">"
            << textAll << "</option>";
-  std::vector<std::string> verdicts;
+  // Each verdict once, named by the status the table shows for it, in the
+  // page's language: "no output", not the word the filter matches.
+  std::vector<const PageRow*> verdicts;
   for (const PageRow& row : rows) {
     bool known = false;
-    for (const std::string& v : verdicts) known = known || v == row.verdict;
-    if (!known) verdicts.push_back(row.verdict);
+    for (const PageRow* v : verdicts) known = known || v->verdict == row.verdict;
+    if (!known) verdicts.push_back(&row);
   }
   out += controls.Str();
-  for (const std::string& v : verdicts) {
-    out += "<option value=\"" + v + "\">" + v + "</option>";
+  for (const PageRow* v : verdicts) {
+    out += "<option value=\"" + v->verdict + "\">";
+    Escaped(out, v->status);
+    out += "</option>";
   }
   Text table;
   table << "</select></label> " << textSortHint << "</p>\n<table id=\"results\">\n<thead><tr><th>"

@@ -468,6 +468,10 @@ TEST(FolderMode, PolygonLayoutInRussian) {
   EXPECT_NE(page.find("<section class=\"explanation\" id=\"test-2\" data-verdict=\"two\">"),
             std::string::npos);
   EXPECT_EQ(page.find("id=\"test-1\""), std::string::npos);
+  // The filter names each verdict in the page's language.
+  EXPECT_NE(page.find("<option value=\"\">все</option><option value=\"ok\">ok</option>"
+                      "<option value=\"two\">два вывода</option></select>"),
+            std::string::npos);
 }
 
 // A file's name reaches the terminal and the page: a name in Cyrillic reads
