@@ -9,7 +9,8 @@ every test, the output validator on every answer, and every submission's
 verdict). This script checks the layout a Kattis-format judge expects and
 what DOMjudge reads from problem.yaml, builds the output validator (its one
 file) with DOMjudge's compiler line and with the package's build script,
-each in a fresh temporary folder, runs the input validator on a table of
+each in a fresh temporary folder (the second from the zip's files as
+DOMjudge's import keeps them, each by its base name), runs the input validator on a table of
 malformed inputs (each must be refused), compares every .ans with the
 reference solution's output, and runs every wrong submission on the secret
 tests: each must fail at least one of them, whatever the samples show.
@@ -209,10 +210,43 @@ def run(command, stdin_bytes=None, stdin_path=None, cwd=None):
         return None, b"", b""
 
 
-def build_validator(source, work):
+def unpack_validator_as_domjudge(archive, folder):
+    """The output validator's files as DOMjudge's import takes them from the
+    zip: the folder of the first file under output_validators/ in zip order,
+    no validator file outside it, every file stored by its base name, build
+    and run made executable. False when the import would fail."""
+    with zipfile.ZipFile(archive) as packed:
+        entries = [i for i in packed.infolist()
+                   if i.filename.startswith("output_validators/") and not i.is_dir()]
+        if not entries:
+            fail("the zip has no file under output_validators/")
+            return False
+        first = entries[0].filename
+        prefix = first[:first.rfind("/") + 1]
+        outside = [i.filename for i in entries if not i.filename.startswith(prefix)]
+        if outside:
+            fail("DOMjudge would refuse the zip (\"Found multiple custom output validators\"): "
+                 "the first validator file is %s, and %s lies outside its folder"
+                 % (first, outside[0]))
+            return False
+        os.mkdir(folder)
+        for entry in entries:
+            name = os.path.basename(entry.filename)
+            path = os.path.join(folder, name)
+            if os.path.exists(path):
+                fail("DOMjudge would keep one of two validator files named %s" % name)
+                return False
+            with open(path, "wb") as file:
+                file.write(packed.read(entry))
+            os.chmod(path, 0o755 if name in ("build", "run") else 0o644)
+    return True
+
+
+def build_validator(source, work, archive):
     """Compiles the validator's source with DOMjudge's own line, where any
     warning is a failure, then builds it with the package's build script in a
-    fresh folder, as the judges do; the script's program is the one run."""
+    fresh folder, as the judges do (from the zip, where there is one, with the
+    files as DOMjudge stores them); the script's program is the one run."""
     plain = os.path.join(work, "plain_validator")
     shutil.copytree(source, plain, symlinks=True)
     done = subprocess.run(["g++", "-Wall", "-O2", "-std=gnu++20", VALIDATOR_SOURCE, "-o", "run"],
@@ -221,7 +255,10 @@ def build_validator(source, work):
         fail("the output validator does not compile cleanly with DOMjudge's line:\n"
              + done.stdout.decode(errors="replace") + done.stderr.decode(errors="replace"))
     folder = os.path.join(work, "output_validator")
-    shutil.copytree(source, folder, symlinks=True)
+    if not archive:
+        shutil.copytree(source, folder, symlinks=True)
+    elif not unpack_validator_as_domjudge(archive, folder):
+        return None
     done = subprocess.run(["./build"], cwd=folder, capture_output=True)
     if done.returncode != 0:
         fail("the output validator's build script failed:\n"
@@ -358,7 +395,7 @@ def main():
     try:
         check_input_validator(package, work)
         check_answers(package, work, cases)
-        validator = build_validator(validator_source, work)
+        validator = build_validator(validator_source, work, archive)
         if validator is None:
             raise SystemExit(report())
         secret = [case for case in cases if case[0].startswith("secret/")]

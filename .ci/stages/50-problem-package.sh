@@ -16,7 +16,7 @@ cd "$(dirname "$0")/../.."
 source .ci/packages.sh
 ensure_packages cmake make g++ libc6-dev python3 texlive-latex-base
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 started=$SECONDS
 
 cmake -S . -B build -DCHECKER_PROBLEM_PDF=ON >/dev/null
