@@ -3,7 +3,9 @@
 // name, a written file that is a file being read, opens that the system
 // fails for want of descriptors, a file-size limit, written files that
 // cannot be cut, and a standard input given in non-blocking mode.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -339,6 +341,44 @@ TEST(WrittenFile, ThatCannotBeCutIsWrittenWithoutAFailure) {
     if (!caller.program) {
       EXPECT_EQ(result.stdErr, "");
     }
+  }
+}
+
+TEST(WrittenFile, ThatIsAFifoBeingReadGetsTheTextWithoutAFailure) {
+  // A FIFO has no length to cut either: what a reader of it receives is
+  // exactly what the same run writes into a plain file.
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label);
+    const std::string written = WrittenArgument(caller);
+    const std::string writtenName = caller.WrittenName(written);
+    const Scene plain(wrong);
+    const RunResult expected =
+        plain.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written));
+    std::string expectedText;
+    ASSERT_TRUE(plain.dir.Read(writtenName, expectedText));
+
+    const Scene scene(wrong);
+    const std::string fifo = scene.dir.File(writtenName);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    // Held open for reading across the run; the text waits in the pipe.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const RunResult result =
+        scene.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written));
+    std::string received;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(reader, buffer, sizeof buffer)) > 0) {
+      received.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(n, 0) << "the writer must have closed the FIFO";
+    close(reader);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, expected.exitCode);
+    EXPECT_EQ(result.stdOut, expected.stdOut);
+    EXPECT_EQ(result.stdErr, expected.stdErr);
+    EXPECT_EQ(received, expectedText);
   }
 }
 
