@@ -60,44 +60,16 @@ fi
 # Both programs of the bundle judge every example as documented, in both
 # modes: the end-to-end tests' examples case run on the bundle's programs
 # and examples (tests/e2e/process_runner.h), checker.exe in the Wine tests'
-# set-up (tests/e2e/wine_session.h).
+# set-up (tests/e2e/wine_session.h), which is the only one of this stage.
 echo "-- the bundle's programs on its examples"
 CHECKER_E2E_PROGRAM=$bundle/checker CHECKER_E2E_EXAMPLES=$bundle/examples \
   build-wintest/tests/e2e_tests --gtest_filter='Examples.*' --gtest_brief=1
+# checker-explain.exe explains as the bundle's checker-explain and draws the
+# guide's picture of the bundle (WineExplain).
 CHECKER_WINE_REQUIRED=1 CHECKER_E2E_WINDOWS_PROGRAM=$bundle/checker.exe \
-  CHECKER_E2E_EXAMPLES=$bundle/examples \
-  build-wintest/tests/wine_e2e_tests --gtest_filter='WineExamples.*' --gtest_brief=1
-# checker-explain and checker-explain.exe explain alike and draw the guide's
-# picture. Wine as the Wine tests set it up (tests/e2e/wine_session.h), in
-# their prefix; its server's socket directory under the unpacked bundle's,
-# which is removed at the end.
-echo "-- the bundle's checker-explain and checker-explain.exe"
-mkdir "$unpacked/tmp"
-wineRun=(env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX="$PWD/build-wintest/wineprefix"
-  TMPDIR="$unpacked/tmp" WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d")
-dir=$bundle/examples/wrong-both-sides
-for i in 0 1; do
-  if ((i == 0)); then
-    run=("$bundle/checker-explain")
-  else
-    run=("${wineRun[@]}" wine "$bundle/checker-explain.exe")
-  fi
-  status=0
-  (cd "$dir" && setsid -w "${run[@]}" input.txt output.txt answer.txt --lang en \
-    --svg ../../drawn.svg </dev/null >"$unpacked/explained$i" 2>"$unpacked/shown") || status=$?
-  if [[ $status != 1 ]] || ! cmp -s "$bundle/drawn.svg" "$bundle/seeing-why.svg"; then
-    echo "${run[-1]##*/} on wrong-both-sides: exit code $status, or another picture" >&2
-    cat "$unpacked/shown" >&2
-    exit 1
-  fi
-  rm "$bundle/drawn.svg"
-done
-cmp "$unpacked/explained0" "$unpacked/explained1" ||
-  { echo "checker-explain.exe explains otherwise than checker-explain" >&2; exit 1; }
-echo "wrong-both-sides: checker-explain and checker-explain.exe explain alike, with the guide's picture"
-# The server ends a moment after the last run; the transcripts' runs have a
-# server of their own.
-"${wineRun[@]}" wineserver -w
+  CHECKER_E2E_EXAMPLES=$bundle/examples CHECKER_E2E_EXPLAIN_PROGRAM=$bundle/checker-explain \
+  CHECKER_E2E_SEEING_WHY=$bundle/seeing-why.svg \
+  build-wintest/tests/wine_e2e_tests --gtest_filter='WineExamples.*:WineExplain.*' --gtest_brief=1
 # The user guide's and the README's commands for the bundle, Linux and
 # Windows, run in the real unpacked bundle on the copies of the documents it
 # holds; the guide must hold both kinds. The Windows ones reuse the Wine

@@ -18,7 +18,10 @@ target_compile_definitions(wine_e2e_tests PRIVATE
   CHECKER_WINESERVER="${CHECKER_WINESERVER}"
   CHECKER_WINDOWS_PROGRAM="${CHECKER_WINDOWS_PROGRAM}"
   CHECKER_WINE_PREFIX="${CMAKE_BINARY_DIR}/wineprefix"
-  EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
+  EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+  SEEING_WHY_SVG="${PROJECT_SOURCE_DIR}/docs/seeing-why.svg")
+# checker-explain.exe is held to the Linux build's checker-explain.
+add_dependencies(wine_e2e_tests checker-explain)
 add_test(NAME wine_e2e_tests COMMAND wine_e2e_tests)
 set_tests_properties(wine_e2e_tests PROPERTIES SKIP_REGULAR_EXPRESSION "wine_e2e_tests skipped: "
                                                ENVIRONMENT "${checkerSkipNoteEnvironment}")

@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "generated/checker_programs.h"
 #include "tests/e2e/convention_cases.h"
 #include "tests/e2e/process_runner.h"
 #include "tests/e2e/verdict_cases.h"
@@ -407,6 +408,48 @@ TEST(WineConsole, TextGoesToTheConsoleInColour) {
 
 TEST(WineExamples, EachGivesItsDocumentedVerdict) {
   ExpectExamples(ExamplesDir(EXAMPLES_DIR), RunChecker);
+}
+
+// checker-explain.exe explains a test as the Linux build does, byte for
+// byte, and draws the guide's picture of it. Both programs and the picture
+// may be another build's (the release bundle's).
+TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
+  const std::string windowsExplain =
+      (fs::path(program).parent_path() / "checker-explain.exe").string();
+  if (!fs::is_regular_file(windowsExplain)) {
+    GTEST_SKIP() << "no checker-explain.exe beside " << program;
+  }
+  const std::string linuxExplain = ProgramPath(
+      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  std::string picture;
+  {
+    std::ifstream in(ProgramPath("CHECKER_E2E_SEEING_WHY", SEEING_WHY_SVG), std::ios::binary);
+    picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_FALSE(picture.empty());
+  const TempDir dir;
+  for (const char* name : {"input.txt", "output.txt", "answer.txt"}) {
+    fs::copy_file(fs::path(ExamplesDir(EXAMPLES_DIR)) / "wrong-both-sides" / name, dir.File(name));
+  }
+  const std::vector<std::string> args{"input.txt", "output.txt", "answer.txt",
+                                      "--lang",    "en",         "--svg"};
+  std::vector<std::string> onLinux{linuxExplain};
+  onLinux.insert(onLinux.end(), args.begin(), args.end());
+  onLinux.push_back("linux.svg");
+  std::vector<std::string> onWindows{wine, windowsExplain};
+  onWindows.insert(onWindows.end(), args.begin(), args.end());
+  onWindows.push_back("windows.svg");
+  const RunResult fromLinux = RunProgram(onLinux, dir.Path(), ConsoleKind::none);
+  const RunResult fromWindows = RunProgram(onWindows, dir.Path(), ConsoleKind::none);
+  EXPECT_EQ(fromLinux.exitCode, 1);
+  EXPECT_EQ(fromWindows.exitCode, 1);
+  EXPECT_EQ(fromWindows.stdOut, fromLinux.stdOut);
+  EXPECT_EQ(fromWindows.stdErr, fromLinux.stdErr);
+  std::string drawn;
+  EXPECT_TRUE(dir.Read("linux.svg", drawn));
+  EXPECT_EQ(drawn, picture) << "checker-explain draws otherwise than the guide shows";
+  EXPECT_TRUE(dir.Read("windows.svg", drawn));
+  EXPECT_EQ(drawn, picture) << "checker-explain.exe draws otherwise than the guide shows";
 }
 
 // The programs with a Windows build, beside checker.exe.
