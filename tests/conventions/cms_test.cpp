@@ -8,24 +8,12 @@
 #include <vector>
 
 #include "checklib/run.h"
+#include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
 
 namespace {
 
-const std::string usageHeader =
-    "Тестирующая программа должна вызываться со следующими параметрами: ";
-
-class CmsStartUpTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void Reset() {
-    ResetRun();
-    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
-    Host().AddFile("in", "1");
-    Host().AddFile("out", "NO");
-    Host().AddFile("ans", "");
-  }
-};
+class CmsStartUpTest : public StartUpTest {};
 
 TEST_F(CmsStartUpTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
   struct Case {

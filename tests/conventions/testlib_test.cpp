@@ -9,24 +9,12 @@
 #include <vector>
 
 #include "checklib/run.h"
+#include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
 
 namespace {
 
-const std::string usageHeader =
-    "Тестирующая программа должна вызываться со следующими параметрами: ";
-
-class TestlibStartUpTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void Reset() {
-    ResetRun();
-    Host().programPath = "C:\\JUDGE\\CHECK.EXE";
-    Host().AddFile("in", "1");
-    Host().AddFile("out", "NO");
-    Host().AddFile("ans", "");
-  }
-};
+class TestlibStartUpTest : public StartUpTest {};
 
 TEST_F(TestlibStartUpTest, TestlibReportFileAndItsForm) {
   struct Case {
