@@ -41,8 +41,8 @@ declare -A lines=(
 # is a failure.
 compile() {
   local line=$1 level=$2 program=$3
-  local spec=${lines[$line]}
-  local command=${spec%|*} result=${spec#*|}
+  local entry=${lines[$line]}
+  local command=${entry%|*} result=${entry#*|}
   command=${command/-O2/-$level}
   command=${command/ F / $program.cpp }
   command=${command% F}

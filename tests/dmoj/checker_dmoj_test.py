@@ -3,11 +3,12 @@
 # stand-in for DMOJ's two classes (stand_in/dmoj) in place of the judge. Each
 # test lays out a problem folder of its own, as a jury would: the module and
 # the program side by side.
-import importlib.util
+import importlib.machinery
 import os
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "stand_in"))
@@ -40,10 +41,12 @@ class CheckerModule(unittest.TestCase):
         shutil.copy(MODULE, folder)
         if program is not None:
             shutil.copy(program, os.path.join(folder, "checker-testlib"))
-        spec = importlib.util.spec_from_file_location(
-            "checker_dmoj", os.path.join(folder, os.path.basename(MODULE)))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        # Loaded afresh from that folder, as the judge loads it: the module
+        # finds the program beside its own file.
+        path = os.path.join(folder, os.path.basename(MODULE))
+        module = types.ModuleType("checker_dmoj")
+        module.__file__ = path
+        importlib.machinery.SourceFileLoader("checker_dmoj", path).exec_module(module)
         return module
 
     def check(self, module, judge_input, process_output, point_value=7.5):
