@@ -56,8 +56,8 @@ if(STATEMENT_PDF)
     file(READ "${PROBLEM_DIR}/.timelimit" limit)
     string(STRIP "${limit}" limit)
   endif()
-  if(NOT limit MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "${PROBLEM_DIR}/.timelimit holds no time limit (whole seconds) for the "
+  if(NOT limit MATCHES "^[0-9]+(\\.[0-9]+)?$")
+    message(FATAL_ERROR "${PROBLEM_DIR}/.timelimit holds no time limit in seconds for the "
                         "statement PDF's heading")
   endif()
   file(WRITE "${STATEMENT_WORK}/limits.tex" "\\newcommand{\\timelimit}{${limit}}\n")
