@@ -38,7 +38,7 @@ CHECKER_MESSAGE(textCycleProof, "  Доказательство: нечётны�
                 "  The proof: an odd cycle of length ");
 CHECKER_MESSAGE(textBackTo, " (и снова ", " (and back to ");
 CHECKER_MESSAGE(textRightNo, "Правильный ответ: NO, вершин в ответе ",
-                "The right answer: NO, with the vertex count ");
+                "The right answer: NO, with the count ");
 CHECKER_MESSAGE(textComponent, "  Компонента ", "  Component ");
 CHECKER_MESSAGE(textComponentWord, "в компоненте ", "component ");
 CHECKER_MESSAGE(textSideA, "доля A", "side A");
@@ -81,10 +81,10 @@ CHECKER_MESSAGE(textSideSize, " (вершин в ней ", " (its size ");
 CHECKER_MESSAGE(textOfVertices,
                 "), перечислено вершин компоненты: ", "), of the component's vertices listed: ");
 CHECKER_MESSAGE(textListedUnread, "не читается перечисленное число номер ",
-                "cannot read listed number ");
+                "cannot read the listed number at place ");
 CHECKER_MESSAGE(textVertex, "вершина ", "vertex ");
-CHECKER_MESSAGE(textTwice, " указана дважды: номером ", " is listed twice: as number ");
-CHECKER_MESSAGE(textAndAs, " и номером ", " and as number ");
+CHECKER_MESSAGE(textTwice, " указана дважды: номером ", " is listed twice: at place ");
+CHECKER_MESSAGE(textAndAs, " и номером ", " and at place ");
 CHECKER_MESSAGE(textBothSides,
                 " взяты вершины обеих долей: ", " has listed vertices on both sides: ");
 CHECKER_MESSAGE(textAnd, " и ", " and ");
@@ -92,7 +92,7 @@ CHECKER_MESSAGE(textPath,
                 "  Путь между ними нечётной длины, значит они в разных "
                 "долях: ",
                 "  A path of odd length joins them, so they are on opposite sides: ");
-CHECKER_MESSAGE(textNotInGraph, " (номер в списке ", " (number in the list ");
+CHECKER_MESSAGE(textNotInGraph, " (номер в списке ", " (listed at place ");
 CHECKER_MESSAGE(textNotVertex, " не вершина графа: вершины 1..",
                 " is not a vertex of the graph: the vertices are 1..");
 CHECKER_MESSAGE(textNoVertices, " не вершина графа: в графе нет вершин",

@@ -90,7 +90,8 @@ TEST(Directory, GivenAsEachFile) {
 
 TEST(SpecialFile, EndlessEmptyAndUnreadableFilesInEachRole) {
   // /dev/zero never ends, /dev/null is empty, and reading /proc/self/mem at
-  // its start fails, so each role meets a read failure of its own.
+  // its start fails, so each role meets a read failure of its own; the
+  // answer only has its start read.
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -99,6 +100,8 @@ TEST(SpecialFile, EndlessEmptyAndUnreadableFilesInEachRole) {
   const Case cases[] = {
       {{"/dev/zero", "out.txt", "ans.txt"}, 5, Failure(tooLong + " (/dev/zero)")},
       {{"in.txt", "/dev/zero", "ans.txt"}, 2, Console("PE Неверный формат вывода", tooLong)},
+      // The answer is never judged: its start is read, and that is all.
+      {{"in.txt", "out.txt", "/dev/zero"}, 0, Console("ok", "")},
       {{"/dev/null", "out.txt", "ans.txt"}, 5, Failure(unexpectedEnd + " (/dev/null)")},
       {{"in.txt", "/dev/null", "ans.txt"}, 1, Console("WA Неверный ответ", "\"\" вместо \"YES\"")},
       {{"in.txt", "out.txt", "/dev/null"}, 0, Console("ok", "")},

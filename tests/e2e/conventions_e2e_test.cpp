@@ -252,7 +252,7 @@ TEST(KattisStandardInput, EnglishWhenTheJudgeAsksForIt) {
   EXPECT_EQ(result.stdErr, "");
   std::string message;
   ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
-  EXPECT_EQ(message, "WA Wrong answer Wrong answer: 2 vertices instead of 3\n");
+  EXPECT_EQ(message, "WA Wrong answer The count is 2, not 3\n");
 
   const RunResult failure =
       scene.Run(Program::kattis, {"in.txt", "ans.txt", "missing", "english"}, scene.OutputFile());

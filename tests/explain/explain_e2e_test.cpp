@@ -115,7 +115,7 @@ const std::vector<ExplanationCase> explanationCases = {
      "  Component 1: side A (2): 1 2; side B (1): 3\n"
      "  Component 2: side A (1): 4; side B (1): 5\n"},
     {"wrong_count_missed_component", twoParts, "NO\n2\n1 2\n",
-     "WA Wrong answer Wrong answer: 2 vertices instead of 3",
+     "WA Wrong answer The count is 2, not 3",
      "the count is 2, but it must be 3.\n"
      "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
      "  Component 2: should take side A (its size 1), of the component's vertices listed: 0.\n"},
@@ -124,7 +124,7 @@ const std::vector<ExplanationCase> explanationCases = {
      "the count cannot be read (line 2, column 1): \"three\" is not an integer.\n"},
     {"listed_twice", twoParts, "NO\n3\n1\n  1 4\n",
      "WA Wrong answer Vertex 1 is listed twice in the answer",
-     "vertex 1 is listed twice: as number 1 (line 3, column 1) and as number 2 (line 4, column "
+     "vertex 1 is listed twice: at place 1 (line 3, column 1) and at place 2 (line 4, column "
      "3).\n"},
     {"both_sides", "4\n1 2\n2 3\n3 4\n", "NO\n2\n1 4\n",
      "WA Wrong answer The answer has vertices from both sides of one component",
@@ -133,14 +133,16 @@ const std::vector<ExplanationCase> explanationCases = {
      "  A path of odd length joins them, so they are on opposite sides: 1 2 3 4.\n"},
     {"not_in_graph", twoParts, "NO\n3\n1 2 6\n",
      "WA Wrong answer The answer has vertices that are not in the graph",
-     "6 (number in the list 3 (line 3, column 5)) is not a vertex of the graph: the vertices are "
+     "6 (listed at place 3 (line 3, column 5)) is not a vertex of the graph: the vertices are "
      "1..5.\n"},
     {"listed_too_big", twoParts, "NO\n3\n1 2 40000\n",
      "PE Presentation error Number too big (Integer expected)",
-     "cannot read listed number 3 (line 3, column 5): 40000 is outside -32768..32767.\n"},
+     "cannot read the listed number at place 3 (line 3, column 5): 40000 is outside "
+     "-32768..32767.\n"},
     {"listed_missing", twoParts, "NO\n3\n1 2\n",
      "PE Presentation error Unexpected end of file, an integer expected",
-     "cannot read listed number 3 (line 4, column 1): the file ends where an integer is "
+     "cannot read the listed number at place 3 (line 4, column 1): the file ends where an integer "
+     "is "
      "expected.\n"},
     {"extra_text", twoParts, "NO\n3\n1 2 4\n\n  thanks!\n",
      "PE Presentation error Extra information in the output file",
@@ -180,12 +182,12 @@ TEST(Explanation, WholeTextOfAWrongCount) {
   const RunResult result = Explain({"in.txt", "out.txt", "--lang", "en"}, dir.Path());
   EXPECT_EQ(
       result.stdOut,
-      "WA Wrong answer Wrong answer: 2 vertices instead of 3\n"
+      "WA Wrong answer The count is 2, not 3\n"
       "\n"
       "The test: vertices 5, edge lines read 3, distinct edges 3, components 2, "
       "self-loops 0.\n"
       "\n"
-      "The right answer: NO, with the vertex count 3.\n"
+      "The right answer: NO, with the count 3.\n"
       "  Component 1: side A (2): 1 2; side B (1): 3; taken: side A.\n"
       "  Component 2: side A (1): 4; side B (1): 5; taken: side A (the sides are equal: "
       "either will do).\n"
