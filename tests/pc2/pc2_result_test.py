@@ -188,6 +188,24 @@ class Pc2ResultFile(unittest.TestCase):
                     read, message = self.Judge("in.txt", "out.txt", "ans.txt", flags=flags)
                     self.ExpectJudged(read, message)
 
+    def test_comments_of_255_bytes_are_read_back_whole(self):
+        # The comment quotes the output and is cut at 255 bytes, each one
+        # glyph: the status, a space and 255 characters.
+        statuses = {"WA": "WA Неверный ответ ", "PE": "PE Неверный формат вывода "}
+        outputs = {
+            "markup": (b"<" * 254 + b"\n", "WA"),
+            "quotation marks": (b'"' * 254 + b"\n", "WA"),
+            "bytes FF": (b"\xff" * 254 + b"\n", "WA"),
+            "ampersands in a token": (b"NO\n2\n" + b"&" * 250 + b"\n", "PE"),
+        }
+        for name, (output, status) in outputs.items():
+            with self.subTest(output=name):
+                self.Files({"in.txt": PATH, "out.txt": output, "ans.txt": b""})
+                read, message = self.Judge("in.txt", "out.txt", "ans.txt")
+                self.ExpectJudged(read, message)
+                self.assertTrue(read[2].startswith(statuses[status]))
+                self.assertEqual(len(read[2]) - len(statuses[status]), 255)
+
     def test_a_failure_is_written_for_a_person_to_look_at(self):
         self.Files({"in.txt": b"3\n1 <\n", "out.txt": b"NO\n", "ans.txt": b""})
         read, message = self.Judge("in.txt", "out.txt", "ans.txt")
