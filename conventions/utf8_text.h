@@ -13,18 +13,27 @@
 // must be written as U+FFFD, the replacement character. Null: none refused.
 using RefusedCharacters = bool (*)(char16_t character);
 
+// Which characters an XML text writes as references: the markup (&, <, >
+// and ") alone, or CR and LF too, which a parser would otherwise read back
+// as LF.
+enum XmlEscapes : unsigned char { escapeMarkup, escapeMarkupAndLineEnds };
+
 class Utf8Text {
  public:
-  // Room for the longest text any report writes: a comment of 255 bytes,
-  // each escaped to at most six, inside a line of XML.
-  static constexpr std::size_t capacity = 2048;
+  // Room for the longest text any report writes: a name and a comment of
+  // 255 bytes each, every byte escaped to at most six, inside a line of XML.
+  static constexpr std::size_t capacity = 4096;
 
   // Bytes past the capacity are dropped; no report comes near it.
   Utf8Text& Append(std::string_view ascii);
   // The glyph of each byte, in UTF-8; a glyph that is refused as U+FFFD.
   Utf8Text& AppendGlyphs(const ShortString& text, RefusedCharacters refused = nullptr);
-  // As AppendGlyphs, with &, <, > and " written as XML entities.
-  Utf8Text& AppendEscapedGlyphs(const ShortString& text);
+  // As AppendGlyphs, with &, <, > and " written as XML entities, and with
+  // escapeMarkupAndLineEnds CR and LF as character references.
+  Utf8Text& AppendEscapedGlyphs(const ShortString& text, XmlEscapes escapes = escapeMarkup);
+  // The bytes as they are, UTF-8 already, with &, <, > and " written as XML
+  // entities.
+  Utf8Text& AppendEscapedUtf8(std::string_view utf8);
 
   std::string_view View() const { return {bytes, length}; }
 

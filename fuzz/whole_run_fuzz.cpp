@@ -32,6 +32,7 @@
 #include "checklib/start_up.h"
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
+#include "conventions/pc2.h"
 #include "conventions/testlib.h"
 #include "explain/analysis.h"
 #include "fuzz/finding.h"
@@ -87,6 +88,7 @@ bool IsTestlibFamily(const Run& run) {
 std::string CommandLineOf(const Run& run) {
   if (run.program == Program::kattis) return "in ans fb";
   if (run.program == Program::cms) return "in ans out";
+  if (run.program == Program::pc2) return "in out ans res";
   return run.xml ? "in out ans res -appes" : run.resultFile ? "in out ans res" : "in out ans";
 }
 
@@ -107,6 +109,9 @@ void StartUpOf(const std::optional<Program>& program) {
       return;
     case Program::cms:
       CmsStartUp();
+      return;
+    case Program::pc2:
+      Pc2StartUp();
       return;
   }
 }
@@ -137,7 +142,7 @@ bool WritesAFile(const Run& run) {
   if (!run.program || run.program == Program::testlib || run.program == Program::ejudge) {
     return run.resultFile || run.xml;
   }
-  return run.program == Program::kattis;
+  return run.program == Program::kattis || run.program == Program::pc2;
 }
 
 Seen Perform(const Run& run) {
@@ -348,9 +353,10 @@ convention_model::ReportForm ReportFormOf(const Run& run) {
 // writes.
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
   const convention_model::Outcome outcome =
-      Refused(run) ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
-                   : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run),
-                                                       ending.verdict, Glyphs(ending.comment));
+      Refused(run)
+          ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
+          : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run), ending.verdict,
+                                              Glyphs(ending.comment), FileNameOf(run));
   Expected expected;
   expected.exitCode = outcome.exitCode;
   expected.standardOutput = outcome.standardOutput;
@@ -389,6 +395,21 @@ void RequireNoControlBytes(const std::string& text, const char* what) {
   }
 }
 
+// An XML text: no raw markup, and every & the start of an entity; with
+// lineEnds, no CR or LF but as character references.
+void RequireEscaped(const std::string& content, bool lineEnds) {
+  Require(content.find_first_of(lineEnds ? "<>\"\r\n" : "<>\"") == std::string::npos,
+          "no raw markup in the text");
+  for (std::size_t at = content.find('&'); at != std::string::npos;
+       at = content.find('&', at + 1)) {
+    const std::string_view rest = std::string_view(content).substr(at);
+    Require(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
+                rest.starts_with("&quot;") ||
+                (lineEnds && (rest.starts_with("&#13;") || rest.starts_with("&#10;"))),
+            "every & begins an entity");
+  }
+}
+
 // The XML report: the one line, and markup only where the report puts it.
 void RequireXmlShape(const std::string& file) {
   const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"";
@@ -397,14 +418,25 @@ void RequireXmlShape(const std::string& file) {
   Require(open != std::string::npos, "XML outcome closed");
   const std::string content =
       file.substr(open + 2, file.size() - (open + 2) - std::string("</result>\n").size());
-  Require(content.find_first_of("<>\"") == std::string::npos, "no raw markup in the comment");
-  for (std::size_t at = content.find('&'); at != std::string::npos;
-       at = content.find('&', at + 1)) {
-    const std::string_view rest = std::string_view(content).substr(at);
-    Require(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
-                rest.starts_with("&quot;"),
-            "every & begins an entity");
-  }
+  RequireEscaped(content, false);
+}
+
+// PC^2's result file: the one line, one of the four outcomes, the name
+// given, and markup only where the report puts it.
+void RequirePc2Shape(const std::string& file) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"";
+  Require(file.starts_with(head) && file.ends_with("</result>\n"), "result file's frame");
+  const std::size_t outcomeEnd = file.find("\" security=\"res\">", head.size());
+  Require(outcomeEnd != std::string::npos, "outcome, then security the name given");
+  const std::string outcome = file.substr(head.size(), outcomeEnd - head.size());
+  bool known = false;
+  for (const int verdict : convention_model::settledVerdicts)
+    known = known || outcome == convention_model::Pc2Outcome(verdict);
+  Require(known, "one of PC^2's four judgement names");
+  const std::size_t start = outcomeEnd + std::string("\" security=\"res\">").size();
+  const std::string content =
+      file.substr(start, file.size() - start - std::string("</result>\n").size());
+  RequireEscaped(content, true);
 }
 
 // What every run of another system's program must look like, whatever its
@@ -414,12 +446,20 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
   RequireEqual(ConsoleEvents{RestoreEvent()}, seen.console, "nothing on the console");
   RequireEqual(0, seen.beeps, "no beep");
   const int v = seen.exitCode;
-  const int failure = convention_model::ExitCode(*run.program, 5);
-  bool allowed = false;
+  const bool pc2 = run.program == Program::pc2;
+  // PC^2's exit code tells only whether its result file was written; its
+  // file tells a failure.
+  const int failure = pc2 ? convention_model::UnwrittenFailure(Program::pc2, "").exitCode
+                          : convention_model::ExitCode(*run.program, 5);
+  bool allowed = v == failure;
   for (const int verdict : convention_model::settledVerdicts)
     allowed = allowed || v == convention_model::ExitCode(*run.program, verdict);
   Require(allowed, "exit code allowed");
-  if (v == failure) {
+  const bool failed =
+      v == failure ||
+      (pc2 && seen.created.contains("res") &&
+       seen.created.at("res").find(convention_model::Pc2Outcome(5)) != std::string::npos);
+  if (failed) {
     RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
   } else {
     // In the readers' order, input, output, answer: checker-kattis takes its
@@ -454,13 +494,19 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
         Require(file.find('\n') == std::string::npos, "the report file has no line end");
       }
     }
-  } else if (run.program == Program::kattis && Refused(run)) {
+  } else if ((run.program == Program::kattis || pc2) && Refused(run)) {
     RequireEqual("", seen.standardOutput, "standard output empty");
-    Require(seen.created.empty(), "no judgement message over a file read");
-    Require(v == failure, "a judgement message that is a file read is a failure");
+    Require(seen.created.empty(), "no judgement message or result file over a file read");
+    Require(v == failure, "a judgement message or result file that is a file read is a failure");
     Require(seen.standardError.ends_with("\n") &&
                 seen.standardError.find('\n') + 1 == seen.standardError.size(),
-            "the failure on standard error, the judgement message holding none");
+            "the failure on standard error, the file holding none");
+  } else if (pc2) {
+    RequireEqual("", seen.standardOutput, "standard output empty");
+    RequireEqual(0, v, "the result file written");
+    Require(seen.created.size() == 1 && seen.created.count("res") == 1, "the result file alone");
+    RequirePc2Shape(seen.created.at("res"));
+    RequireEqual("", seen.standardError, "standard error empty: the result file holds the text");
   } else if (run.program == Program::kattis) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,

@@ -1,4 +1,4 @@
-// All five programs, built, on the ways a jury file could be lost or a
+// Every program for a testing system, built, on the ways a jury file could be lost or a
 // system fault blamed on the contestant: empty arguments that would move a
 // name, a written file that is a file being read, opens that the system
 // fails for want of descriptors, a file-size limit, written files that
@@ -39,7 +39,7 @@ const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok",
 // nothing.
 const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
 
-// One of the five programs, and how its command line names the files: the
+// One of the programs, and how its command line names the files: the
 // input, the output, the answer and the file it writes (the result file,
 // the report file, the feedback directory; empty: none).
 struct Caller {
@@ -73,7 +73,11 @@ struct Caller {
     return {StandardInput::Kind::file,
             program == Program::kattis ? directory + "/" + output : "/dev/null", ""};
   }
-  int FailureExit() const { return program ? convention_model::ExitCode(*program, 5) : 5; }
+  // The exit code of a failure whose text the program's own file does not
+  // hold.
+  int FailureExit() const {
+    return program ? convention_model::UnwrittenFailure(*program, "").exitCode : 5;
+  }
   // What a failure with the comment shows on standard error when the
   // program's own file is not written.
   std::string FailureError(const std::string& comment) const {
@@ -90,6 +94,7 @@ const std::vector<Caller>& Callers() {
       {"ejudge", Program::ejudge},
       {"kattis", Program::kattis},
       {"cms", Program::cms},
+      {"pc2", Program::pc2},
   };
   return callers;
 }
@@ -287,10 +292,12 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
     for (std::size_t open = 0; open < order.size(); ++open) {
       SCOPED_TRACE(caller.label + " unable to open " + order[open]);
       const Scene scene;
-      // The checker's result file stays as it was; the others write their
-      // file only once the readers are closed, and with no descriptor left,
-      // that fails too: so their file is not named.
-      const std::string written = caller.program ? "" : "result.txt";
+      // The checker's result file stays as it was; the testlib family
+      // writes its file only once the readers are closed, and with no
+      // descriptor left, that fails too: so their file is not named. Kattis
+      // and PC^2 always name theirs.
+      const bool pc2 = caller.program == Program::pc2;
+      const std::string written = !caller.program || pc2 ? "result.txt" : "";
       if (!written.empty()) scene.dir.Write(written, "earlier");
       const std::string feedback = kattis ? "feedback" : "";
       const auto before = Snapshot(scene.dir.Path());
@@ -298,10 +305,11 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
           caller, caller.Args("in.txt", "out.txt", "ans.txt", kattis ? feedback : written),
           "out.txt", {"--nofile=" + std::to_string(3 + open)});
       EXPECT_EQ(result.exitCode, caller.FailureExit());
-      // Kattis's message file needs a descriptor of its own: its failure is
-      // the one reported.
+      // Kattis's and PC^2's file, written for a failure too, needs a
+      // descriptor of its own: its failure is the one reported.
       EXPECT_EQ(result.stdErr,
                 caller.FailureError(kattis ? noResultFile + "feedback/judgemessage.txt"
+                                    : pc2  ? noResultFile + written
                                            : openError + order[open]));
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(Snapshot(scene.dir.Path()), before);

@@ -419,8 +419,8 @@ TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
   if (!fs::is_regular_file(windowsExplain)) {
     GTEST_SKIP() << "no checker-explain.exe beside " << program;
   }
-  const std::string linuxExplain = ProgramPath(
-      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  const std::string linuxExplain = ProgramPath("CHECKER_E2E_EXPLAIN_PROGRAM",
+                                               std::string(checkerProgramDir) + "/checker-explain");
   std::string picture;
   {
     std::ifstream in(ProgramPath("CHECKER_E2E_SEEING_WHY", SEEING_WHY_SVG), std::ios::binary);
@@ -491,20 +491,38 @@ INSTANTIATE_TEST_SUITE_P(Wine, WineConventionCase,
                          RowCaseName);
 
 TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
-  for (const Program p : {Program::testlib, Program::ejudge}) {
-    const std::string name = fs::path(WindowsProgram(p)).filename().string();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{},
-          {"in.txt", "out.txt"},
-          {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}}) {
+  struct Case {
+    Program program;
+    std::vector<std::vector<std::string>> commandLines;
+    std::string status;
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {Program::testlib,
+       {{}, {"in.txt", "out.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+       "FAIL",
+       " <input file> <output file> <answer file> [<report file> [-appes]]"},
+      {Program::ejudge,
+       {{}, {"in.txt", "out.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+       "FAIL",
+       " <input file> <output file> <answer file> [<report file> [-appes]]"},
+      {Program::pc2,
+       {{}, {"in.txt", "out.txt", "ans.txt"}},
+       "ОШИБКА",
+       " <input file> <output file> <answer file> <result file> [<argument>...]"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = fs::path(WindowsProgram(c.program)).filename().string();
+    for (const std::vector<std::string>& args : c.commandLines) {
       SCOPED_TRACE(name + " with " + std::to_string(args.size()) + " arguments");
       CaseRun run(accepted);
       const auto files = FilesUnder(run.dir.Path());
-      const RunResult result = RunConvention(p, args, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
-      EXPECT_EQ(result.stdErr,
-                "FAIL Тестирующая программа должна вызываться со следующими параметрами: " + name +
-                    " <input file> <output file> <answer file> [<report file> [-appes]]\n");
+      const RunResult result = RunConvention(c.program, args, run.dir.Path(), {});
+      EXPECT_EQ(result.exitCode, convention_model::UnwrittenFailure(c.program, "").exitCode);
+      EXPECT_EQ(result.stdErr, c.status +
+                                   " Тестирующая программа должна вызываться со следующими "
+                                   "параметрами: " +
+                                   name + c.arguments + "\n");
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(FilesUnder(run.dir.Path()), files);
     }
@@ -513,15 +531,17 @@ TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
 
 TEST(WineConventions, ReportFileThatCannotBeWritten) {
   const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
-  for (const Program p : {Program::testlib, Program::ejudge}) {
+  for (const Program p : {Program::testlib, Program::ejudge, Program::pc2}) {
     for (const std::string name : {"missing-dir\\report.txt", ".", "Z:\\dev\\full"}) {
       SCOPED_TRACE(WindowsProgram(p) + " " + name);
       CaseRun run(wrong);
-      const RunResult result =
-          RunConvention(p, {"in.txt", "out.txt", "ans.txt", name, "-appes"}, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
-      EXPECT_EQ(result.stdErr,
-                "FAIL Невозможно создать файл с результатом проверки " + name + "\n");
+      const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name,
+                                          p == Program::pc2 ? "case_sensitive" : "-appes"};
+      const RunResult result = RunConvention(p, args, run.dir.Path(), {});
+      const convention_model::Outcome failure = convention_model::UnwrittenFailure(
+          p, "Невозможно создать файл с результатом проверки " + name);
+      EXPECT_EQ(result.exitCode, failure.exitCode);
+      EXPECT_EQ(result.stdErr, failure.standardError);
       EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
     }
   }
@@ -531,7 +551,8 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
   // By its name, in other letter case (one file to Windows), and through a
   // hard link: the same file ID. checker.exe, then each convention's program.
   const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
-  const std::optional<Program> callers[] = {std::nullopt, Program::testlib, Program::ejudge};
+  const std::optional<Program> callers[] = {std::nullopt, Program::testlib, Program::ejudge,
+                                            Program::pc2};
   for (const std::string role : {"in.txt", "out.txt", "ans.txt"}) {
     for (const std::string how : {"name", "case", "hard link"}) {
       std::string upper = role;
@@ -546,8 +567,11 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
         const RunResult result =
             caller ? RunConvention(*caller, args, run.dir.Path(), {}) : run.Run(args);
         const std::string comment = "Невозможно создать файл с результатом проверки " + name;
-        EXPECT_EQ(result.exitCode, caller ? convention_model::ExitCode(*caller, 5) : 5);
-        EXPECT_EQ(result.stdErr, caller ? "FAIL " + comment + "\n" : "ОШИБКА " + comment + " \r\n");
+        EXPECT_EQ(result.exitCode,
+                  caller ? convention_model::UnwrittenFailure(*caller, comment).exitCode : 5);
+        EXPECT_EQ(result.stdErr,
+                  caller ? convention_model::UnwrittenFailure(*caller, comment).standardError
+                         : "ОШИБКА " + comment + " \r\n");
         EXPECT_EQ(Snapshot(run.dir.Path()), before);
       }
     }
