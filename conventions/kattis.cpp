@@ -10,20 +10,25 @@
 
 namespace {
 
-Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName) {
+// DOMjudge appends standard error to the judgement message, so a text goes
+// there only when the message holds none; nothing more can be done when
+// this write fails too.
+void ShowKattisMessage(const Utf8Text& message) {
+  host::WriteStandardError(message.View().data(), message.View().size());
+}
+
+Delivery Deliver(const Judgement& judgement, const ResultFile& messageFile) {
   Judgement settled = Settled(judgement);
-  Utf8Text message = KattisMessage(settled);
+  const Utf8Text message = KattisMessage(settled);
   // No name only before start-up has recorded one: a wrong command line.
-  const bool named = !messageFileName.Empty();
-  if (!named || !WriteWholeFile(messageFileName, message.View())) {
-    if (named) {
-      settled = Judgement{verdictFail, NoResultFileText(messageFileName), false};
-      message = KattisMessage(settled);
-    }
-    // Only a failure gets here. DOMjudge appends standard error to the
-    // judgement message, so the text goes there only when the message holds
-    // none; nothing more can be done when this write fails too.
-    host::WriteStandardError(message.View().data(), message.View().size());
+  const bool named = !messageFile.name.Empty();
+  if (!named) {
+    ShowKattisMessage(message);
+  } else if (messageFile.refused || !WriteWholeFile(messageFile.name, message.View())) {
+    // A failure whose message is lost shows its own cause first.
+    if (settled.verdict == verdictFail) ShowKattisMessage(message);
+    settled = Judgement{verdictFail, NoResultFileText(messageFile.name), false};
+    ShowKattisMessage(KattisMessage(settled));
   }
   const bool failed = settled.verdict == verdictFail;
   return Delivery{failed                         ? kattisFailure

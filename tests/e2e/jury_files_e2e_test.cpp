@@ -299,10 +299,12 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
           "out.txt", {"--nofile=" + std::to_string(3 + open)});
       EXPECT_EQ(result.exitCode, caller.FailureExit());
       // Kattis's message file needs a descriptor of its own: its failure is
-      // the one reported.
-      EXPECT_EQ(result.stdErr,
-                caller.FailureError(kattis ? noResultFile + "feedback/judgemessage.txt"
-                                           : openError + order[open]));
+      // reported after the run's own.
+      EXPECT_EQ(result.stdErr, kattis ? convention_model::UnwrittenFile(
+                                            *caller.program, 5, openError + order[open],
+                                            noResultFile + "feedback/judgemessage.txt")
+                                            .standardError
+                                      : caller.FailureError(openError + order[open]));
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(Snapshot(scene.dir.Path()), before);
     }
