@@ -19,9 +19,12 @@ host::WriteOpening OpenLocked(const char* name) {
     const host::WriteOpening written = host::OpenForWriting(name);
     if (written.file == host::noFile || !host::LockWritten(written.file)) return written;
     const host::FileIdentity named = host::IdentityOfName(name);
-    if (host::SameFile(named, host::IdentityOfOpenFile(written.file, name))) return written;
+    const host::FileIdentity held = host::IdentityOfOpenFile(written.file, name);
+    if (host::SameFile(named, held)) return written;
+    if (written.created) host::DiscardCreated(written.file, name);
     host::CloseWritten(written.file);
-    if (named.state == host::identityUnknown) break;
+    // What cannot be told is not tried again.
+    if (named.state == host::identityUnknown || held.state == host::identityUnknown) break;
   }
   return host::WriteOpening{};
 }

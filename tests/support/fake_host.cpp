@@ -76,13 +76,13 @@ bool IdentityQueryFails() { return ++fakeHost.identityQueries == fakeHost.failId
 
 // A written file whose name still names it.
 bool StillNamed(const OpenFile& open) {
-  return fakeHost.created.count(open.name) != 0 &&
-         fakeHost.generation[open.name] == open.generation;
+  return fakeHost.created.count(open.target) != 0 &&
+         fakeHost.generation[open.target] == open.generation;
 }
 
 // The bytes a written file holds: the name's, or its own once removed.
 std::string& WrittenBytes(OpenFile& open) {
-  return StillNamed(open) ? fakeHost.created[open.name] : open.removed;
+  return StillNamed(open) ? fakeHost.created[open.target] : open.removed;
 }
 
 bool inStep = false;
@@ -257,11 +257,12 @@ FileIdentity IdentityOfName(const char* name) {
 
 WriteOpening OpenForWriting(const char* name) {
   if (fakeHost.resultFaults[name].failCreate) return WriteOpening{};
-  const bool exists =
-      fakeHost.created.count(name) != 0 || fakeHost.files.count(Resolved(name)) != 0;
-  if (!exists) ++fakeHost.generation[name];
-  fakeHost.created[name];
-  openFiles.push_back(OpenFile(name, Resolved(name), true, fakeHost.generation[name]));
+  // Written where the links lead, as on a real file system.
+  const std::string target = Resolved(name);
+  const bool exists = fakeHost.created.count(target) != 0 || fakeHost.files.count(target) != 0;
+  if (!exists) ++fakeHost.generation[target];
+  fakeHost.created[target];
+  openFiles.push_back(OpenFile(name, target, true, fakeHost.generation[target]));
   const FileHandle handle = static_cast<FileHandle>(openFiles.size() - 1);
   Step(exists ? "open" : "create", name);
   return WriteOpening{handle, !exists};
@@ -269,14 +270,17 @@ WriteOpening OpenForWriting(const char* name) {
 
 bool LockWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
-  if (fakeHost.resultFaults[open.name].noLock || fakeHost.resultFaults[open.name].cannotCut) {
+  // Only a regular file is locked: a FIFO or a device has nothing to cut.
+  const auto read = fakeHost.files.find(open.target);
+  if (fakeHost.resultFaults[open.name].noLock || fakeHost.resultFaults[open.name].cannotCut ||
+      (read != fakeHost.files.end() && read->second.notComparable)) {
     return false;
   }
-  if (fakeHost.locks[open.name] != 0) {
+  if (fakeHost.locks[open.target] != 0) {
     ReportMisuse("a lock that one process would wait for for ever: " + open.name);
     throw ProcessEnded{-1};
   }
-  ++fakeHost.locks[open.name];
+  ++fakeHost.locks[open.target];
   open.locked = true;
   Step("lock", open.name);
   return true;
@@ -284,9 +288,9 @@ bool LockWritten(FileHandle file) {
 
 bool DiscardCreated(FileHandle file, const char* name) {
   OpenFile& open = FileOf(file);
-  if (!StillNamed(open) || open.name != name) return false;
-  open.removed = fakeHost.created[open.name];
-  fakeHost.Remove(open.name);
+  if (!StillNamed(open) || open.target != Resolved(name)) return false;
+  open.removed = fakeHost.created[open.target];
+  fakeHost.Remove(open.target);
   Step("discard", open.name);
   return true;
 }
@@ -318,7 +322,7 @@ bool CutAtLength(FileHandle file, std::uint64_t length) {
 bool CloseWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
   open.open = false;
-  if (open.locked) --fakeHost.locks[open.name];
+  if (open.locked) --fakeHost.locks[open.target];
   Step("close", open.name);
   return !fakeHost.resultFaults[open.name].failClose;
 }

@@ -86,8 +86,9 @@ struct FakeHost {
   // The raw code page 866 bytes written to the console, without colours.
   std::string consoleBytes;
   int beeps = 0;
-  // Result files as written, by name. One that is here before the run is an
-  // existing file: it is written over from its start and then cut to length.
+  // Result files as written, by name, links followed. One that is here
+  // before the run is an existing file: it is written over from its start
+  // and then cut to length.
   // Erase one with Remove, which a handle still open on it survives.
   std::map<std::string, std::string> created;
   // Each name's file in created: a new number whenever the name is given a
@@ -104,7 +105,7 @@ struct FakeHost {
   // Called after each of those steps with its index in writeSteps: another
   // run's work may be put there. Not called again while it runs.
   std::function<void(std::size_t step)> afterStep;
-  // Names locked by LockWritten and not yet closed.
+  // Files locked by LockWritten and not yet closed, by name, links followed.
   std::map<std::string, int> locks;
   std::vector<std::string> readersOpened;  // names opened for reading, in order
   std::vector<std::string> readersClosed;  // in the order of closing
