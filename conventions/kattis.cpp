@@ -11,9 +11,9 @@ namespace {
 
 // DOMjudge appends standard error to the judgement message, so a failure's
 // text goes there only when the message holds none.
-Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName) {
+Delivery Deliver(const Judgement& judgement, const ResultFile& messageFile) {
   const FileDelivery delivered = DeliverIntoFile(
-      judgement, messageFileName,
+      judgement, messageFile,
       [](const Judgement& settled, const ShortString&) { return KattisMessage(settled); });
   const Verdict verdict = delivered.settled.verdict;
   const bool failed = verdict == verdictFail;

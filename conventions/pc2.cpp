@@ -37,8 +37,8 @@ constexpr std::size_t longestResultFile =
     ShortString::capacity * escapedMost + std::string_view("</result>\n").size();
 static_assert(longestResultFile < Utf8Text::capacity);
 
-Delivery DeliverPc2(const Judgement& judgement, const ShortString& name) {
-  const FileDelivery delivered = DeliverIntoFile(judgement, name, Pc2ResultFile);
+Delivery DeliverPc2(const Judgement& judgement, const ResultFile& resultFile) {
+  const FileDelivery delivered = DeliverIntoFile(judgement, resultFile, Pc2ResultFile);
   return Delivery{delivered.written ? pc2Written : pc2NotWritten,
                   delivered.settled.verdict == verdictFail};
 }

@@ -33,17 +33,28 @@ Utf8Text StatusLineText(const Judgement& settled) {
   return line;
 }
 
-FileDelivery DeliverIntoFile(const Judgement& judgement, const ShortString& fileName,
+namespace {
+
+// Standard error only informs here, so a failed write changes nothing.
+void ShowStatusLine(const Judgement& settled) {
+  const Utf8Text line = StatusLineText(settled);
+  host::WriteStandardError(line.View().data(), line.View().size());
+}
+
+}  // namespace
+
+FileDelivery DeliverIntoFile(const Judgement& judgement, const ResultFile& file,
                              FileText fileText) {
   FileDelivery delivery{Settled(judgement), false};
-  // No name only before start-up has recorded one, or after Finish refused
-  // it: the judgement is then a failure already.
-  if (!fileName.Empty()) {
-    delivery.written = WriteWholeFile(fileName, fileText(delivery.settled, fileName).View());
+  // No name only before start-up has recorded one: a wrong command line.
+  if (!file.name.Empty()) {
+    delivery.written =
+        !file.refused && WriteWholeFile(file.name, fileText(delivery.settled, file.name).View());
     if (delivery.written) return delivery;
-    delivery.settled = Judgement{verdictFail, NoResultFileText(fileName), false};
+    // A failure whose file is lost shows its own cause first.
+    if (delivery.settled.verdict == verdictFail) ShowStatusLine(delivery.settled);
+    delivery.settled = Judgement{verdictFail, NoResultFileText(file.name), false};
   }
-  const Utf8Text line = StatusLineText(delivery.settled);
-  host::WriteStandardError(line.View().data(), line.View().size());
+  ShowStatusLine(delivery.settled);
   return delivery;
 }

@@ -44,12 +44,13 @@ struct FileDelivery {
 
 // The delivery of a convention whose one file gets every verdict, a checker
 // failure included (Kattis's judgement message, PC^2's result file): the
-// file's text written whole under the name. A file that cannot be written
-// makes the run the failure "Невозможно создать файл с результатом проверки"
-// and the name. With no name (a wrong command line before the name was
-// recorded, or a file Finish refused as one being read) or a file not
-// written, the failure's status line and LF go to standard error instead,
-// so that its text is written once, where the judgement is looked for; a
-// failed write there changes nothing.
-FileDelivery DeliverIntoFile(const Judgement& judgement, const ShortString& fileName,
+// file's text written whole under the name. A file that Finish refused as
+// one being read, or that cannot be written, makes the run the failure
+// "Невозможно создать файл с результатом проверки" and the name; a failure
+// whose file is lost so shows its own status line first. With no name (a
+// wrong command line before the name was recorded) or a file not written,
+// the status line and LF go to standard error instead, so that the text is
+// written once, where the judgement is looked for; a failed write there
+// changes nothing.
+FileDelivery DeliverIntoFile(const Judgement& judgement, const ResultFile& file,
                              FileText fileText);

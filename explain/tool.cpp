@@ -57,7 +57,7 @@ int ToolFault(const Message& message, const std::string& detail) {
 }
 
 bool WriteFile(const fs::path& path, const std::string& bytes) {
-  const host::FileHandle file = host::OpenForWriting(path.string().c_str());
+  const host::FileHandle file = host::OpenForWriting(path.string().c_str()).file;
   if (file == host::noFile) return false;
   // Written over from the start, then cut: what an older file held beyond
   // the new bytes goes.

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checker/answer.h"
@@ -168,6 +169,15 @@ Seen Perform(const Run& run) {
   seen.console = host.console;
   seen.consoleBytes = host.consoleBytes;
   seen.created = host.created;
+  // A file written through the link to a missing file is the program's own.
+  const auto link = host.links.find(FileNameOf(run));
+  if (link != host.links.end()) {
+    auto written = seen.created.extract(link->second);
+    if (written) {
+      written.key() = link->first;
+      seen.created.insert(std::move(written));
+    }
+  }
   seen.opened = host.readersOpened;
   seen.closed = host.readersClosed;
   seen.standardOutput = host.standardOutput;
@@ -222,18 +232,33 @@ StartUpEnd StartUpOf(const Run& run) {
   return end;
 }
 
-// The file the program would write is one it has open for reading when the
-// run ends.
+// The file the program would write is one the command line names for
+// reading, and one that is there: it is compared whether it was opened or
+// not (Kattis's standard input is always there; a file whose open fails is
+// there too).
 bool Refused(const Run& run) {
-  return run.writtenIs != 0 && WritesAFile(run) && StartUpOf(run).open[run.writtenIs];
+  if (run.writtenIs == 0 || !WritesAFile(run)) return false;
+  if (run.program == Program::kattis && run.writtenIs == 2) return true;
+  const std::optional<std::string>* files[4] = {nullptr, &run.input, &run.output, &run.answer};
+  return run.openFault == run.writtenIs || files[run.writtenIs]->has_value();
 }
 
-// How the run must end, by the reference's judgement.
-reference::Ending ExpectedEnding(const Run& run) {
-  if (Refused(run)) return reference::Ending{5, reference::NoResultFile(FileNameOf(run)), false};
+// How the run ends by its own judgement, whatever becomes of its file.
+reference::Ending OwnEnding(const Run& run) {
   const StartUpEnd end = StartUpOf(run);
   if (end.ending) return *end.ending;
   return reference::Judge(run.input, run.output);
+}
+
+// How the checker's run must end: a refused result file is the failure
+// naming it, unless the run failed of its own, which writes nothing anyway
+// and shows its own cause.
+reference::Ending ExpectedEnding(const Run& run) {
+  const reference::Ending own = OwnEnding(run);
+  if (Refused(run) && own.verdict != 5) {
+    return reference::Ending{5, reference::NoResultFile(FileNameOf(run)), false};
+  }
+  return own;
 }
 
 // What every run must look like, whatever its input.
@@ -349,12 +374,13 @@ convention_model::ReportForm ReportFormOf(const Run& run) {
                           : convention_model::ReportForm::none;
 }
 
-// A refused run's ending is the failure naming its file, which it never
-// writes.
+// A refused run never writes its file: it ends in the failure naming it,
+// after the line of its own failure if it had one.
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
   const convention_model::Outcome outcome =
       Refused(run)
-          ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
+          ? convention_model::UnwrittenFile(*run.program, ending.verdict, Glyphs(ending.comment),
+                                            Glyphs(reference::NoResultFile(FileNameOf(run))))
           : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run), ending.verdict,
                                               Glyphs(ending.comment), FileNameOf(run));
   Expected expected;
@@ -480,8 +506,9 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
 
   if (IsTestlibFamily(run)) {
     RequireEqual("", seen.standardOutput, "standard output empty");
-    Require(seen.standardError.ends_with("\n") &&
-                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+    // A refused report file after a failure of the run's own: two.
+    const auto lines = std::count(seen.standardError.begin(), seen.standardError.end(), '\n');
+    Require(seen.standardError.ends_with("\n") && (lines == 1 || (lines == 2 && Refused(run))),
             "one line on standard error");
     const bool named = (run.resultFile || run.xml) && !Refused(run);
     Require(seen.created.size() == (named ? 1u : 0u) && (!named || seen.created.count("res") == 1),
@@ -498,8 +525,9 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.empty(), "no judgement message or result file over a file read");
     Require(v == failure, "a judgement message or result file that is a file read is a failure");
-    Require(seen.standardError.ends_with("\n") &&
-                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+    // The refusal alone, or after the run's own failure.
+    const auto lines = std::count(seen.standardError.begin(), seen.standardError.end(), '\n');
+    Require(seen.standardError.ends_with("\n") && (lines == 1 || lines == 2),
             "the failure on standard error, the file holding none");
   } else if (pc2) {
     RequireEqual("", seen.standardOutput, "standard output empty");
@@ -535,7 +563,7 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
 }
 
 void CheckOtherJudgement(const Run& run, const Seen& seen) {
-  const Expected expected = ExpectedOf(run, ExpectedEnding(run));
+  const Expected expected = ExpectedOf(run, OwnEnding(run));
   if (!Matches(expected, seen)) Finding("report", Described(expected), Described(seen));
 }
 

@@ -119,9 +119,10 @@ TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
         const Delivery delivery = form.report->deliver(JudgementOf(c), ShortString("rep"));
         EXPECT_EQ(delivery.exitCode, ExitCode(form.program, 5));
         EXPECT_TRUE(delivery.failed);
-        EXPECT_EQ(
-            Host().standardError,
-            ExpectedOutcome(form.program, ReportForm::none, 5, noResultFile + "rep").standardError);
+        EXPECT_EQ(Host().standardError,
+                  convention_model::UnwrittenFile(form.program, c.settled, c.settledComment,
+                                                  noResultFile + "rep")
+                      .standardError);
       }
     }
   }
@@ -160,8 +161,10 @@ TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
       run.startUp();
       RunChecker();
     });
-    const Outcome failure =
-        convention_model::UnwrittenFailure(run.program, noResultFile + run.written);
+    // The empty input is a failure of its own, shown before the refusal.
+    const Outcome failure = convention_model::UnwrittenFile(
+        run.program, 5, "Неожиданный конец файла, ожидалось целое число (in)",
+        noResultFile + run.written);
     EXPECT_EQ(exitCode, failure.exitCode);
     EXPECT_EQ(Host().standardError, failure.standardError);
     EXPECT_TRUE(Host().created.empty());
@@ -267,8 +270,9 @@ TEST_F(ReportTest, FileThatCannotBeWrittenIsAFailureOnStandardError) {
          : fault == 2 ? faults.failCut
                       : faults.failClose) = true;
         const Delivery delivery = file.report->deliver(JudgementOf(c), ShortString(file.name));
-        const Outcome failure =
-            convention_model::UnwrittenFailure(file.program, noResultFile + file.name);
+        // A failure of the run's own shows its line before the refusal.
+        const Outcome failure = convention_model::UnwrittenFile(
+            file.program, c.settled, c.settledComment, noResultFile + file.name);
         EXPECT_EQ(delivery.exitCode, failure.exitCode);
         EXPECT_TRUE(delivery.failed);
         EXPECT_EQ(Host().standardError, failure.standardError);

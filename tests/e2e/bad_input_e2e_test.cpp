@@ -175,19 +175,13 @@ TEST(Fifo, AsTheResultFile) {
     SCOPED_TRACE(c.output);
     Scene scene(triangle, c.output);
     const std::string fifo = scene.dir.File("result.fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
     // Held open for reading across the run; the lines wait in the pipe.
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    HeldFifo held(fifo);
+    ASSERT_TRUE(held.Held());
     const RunResult result = scene.Run({"in.txt", "out.txt", "ans.txt", "result.fifo"});
-    std::string received;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(reader, buffer, sizeof buffer)) > 0) {
-      received.append(buffer, static_cast<std::size_t>(n));
-    }
-    EXPECT_EQ(n, 0) << "the writer must have closed the FIFO";
-    close(reader);
+    bool closed = false;
+    const std::string received = held.Drain(closed);
+    EXPECT_TRUE(closed) << "the writer must have closed the FIFO";
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.stdErr, "");

@@ -578,6 +578,96 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
   }
 }
 
+// Each Windows program that writes a file, with and without -appes.
+struct WineWriter {
+  std::optional<Program> program;  // none: checker.exe
+  bool xml = false;
+};
+const WineWriter wineWriters[] = {{std::nullopt},
+                                  {Program::testlib},
+                                  {Program::testlib, true},
+                                  {Program::ejudge},
+                                  {Program::ejudge, true}};
+
+RunResult RunWriter(const WineWriter& writer, std::vector<std::string> args,
+                    const std::string& directory) {
+  if (writer.xml) args.push_back("-appes");
+  if (!writer.program) return RunChecker(args, directory);
+  return RunConvention(*writer.program, args, directory, {});
+}
+
+// A refused or unwritten file: checker.exe shows the run's own failure or
+// else the refusal; the others the run's own failure's line, then it.
+std::string UnwrittenError(const WineWriter& writer, int verdict, const std::string& comment,
+                           const std::string& name) {
+  const std::string refusal = "Невозможно создать файл с результатом проверки " + name;
+  if (!writer.program) return "ОШИБКА " + (verdict == 5 ? comment : refusal) + " \r\n";
+  return convention_model::UnwrittenFile(*writer.program, verdict, comment, refusal).standardError;
+}
+
+TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
+  struct Case {
+    std::string label;
+    std::vector<std::string> args;
+    std::string input;  // in.txt's text
+    int verdict;
+    std::string comment;
+  };
+  const Case cases[] = {
+      {"a missing output, the answer by name", {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
+       "3\n1 2\n2 3\n", 2, "Отсутствует файл missing.txt"},
+      {"a missing output, the answer in other letter case",
+       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"}, "3\n1 2\n2 3\n", 2,
+       "Отсутствует файл missing.txt"},
+      {"a malformed input, the output", {"in.txt", "out.txt", "ans.txt", "out.txt"}, "x\n", 5,
+       "Вместо \"x\" ожидалось целое число (in.txt)"},
+  };
+  for (const WineWriter& writer : wineWriters) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE((writer.program ? WindowsProgram(*writer.program) : program) +
+                   (writer.xml ? " -appes: " : ": ") + c.label);
+      CaseRun run(accepted);
+      run.dir.Write("in.txt", c.input);
+      const auto before = Snapshot(run.dir.Path());
+      const RunResult result = RunWriter(writer, c.args, run.dir.Path());
+      EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+      EXPECT_EQ(result.stdErr, UnwrittenError(writer, c.verdict, c.comment, c.args[3]));
+      EXPECT_EQ(Snapshot(run.dir.Path()), before);
+    }
+  }
+}
+
+TEST(WineFiles, ANewFileThatCannotBeWrittenIsRemoved) {
+  // A file system with no room left: the new file is made, takes no byte,
+  // and is deleted through its handle. (A file-size limit ends a Wine
+  // process by its signal, so a full file system stands in for it.)
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a full file system needs root";
+  TempDir dir;
+  const std::string full = dir.File("full");
+  fs::create_directory(full);
+  if (RunProgram({"/usr/bin/mount", "-t", "tmpfs", "-o", "size=4k", "tmpfs", full}, dir.Path(),
+                 ConsoleKind::none)
+          .exitCode != 0) {
+    GTEST_SKIP() << "no tmpfs could be mounted";
+  }
+  {
+    std::ofstream filler(full + "/filler", std::ios::binary);
+    filler << std::string(16384, 'f');
+  }
+  const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
+  for (const WineWriter& writer : wineWriters) {
+    SCOPED_TRACE((writer.program ? WindowsProgram(*writer.program) : program) +
+                 (writer.xml ? " -appes" : ""));
+    CaseRun run(wrong);
+    const std::string name = "Z:" + full + "/new.txt";
+    const RunResult result = RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
+    EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+    EXPECT_EQ(result.stdErr, UnwrittenError(writer, 1, "", name));
+    EXPECT_FALSE(fs::exists(full + "/new.txt"));
+  }
+  RunProgram({"/usr/bin/umount", full}, dir.Path(), ConsoleKind::none);
+}
+
 TEST(WineFiles, NulAsTheResultFileHasNothingToCut) {
   CaseRun run(accepted);
   const RunResult result = run.Run({"in.txt", "out.txt", "ans.txt", "NUL"});

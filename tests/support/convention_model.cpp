@@ -160,4 +160,14 @@ Outcome UnwrittenFailure(Program program, const std::string& comment) {
   return outcome;
 }
 
+Outcome UnwrittenFile(Program program, int verdict, const std::string& comment,
+                      const std::string& refusal) {
+  Outcome outcome = UnwrittenFailure(program, refusal);
+  if (verdict == 5) {
+    outcome.standardError =
+        UnwrittenFailure(program, comment).standardError + outcome.standardError;
+  }
+  return outcome;
+}
+
 }  // namespace convention_model

@@ -75,4 +75,12 @@ Outcome ExpectedOutcome(Program program, ReportForm report, int verdict, const s
 // the text on standard error, since their file does not hold it.
 Outcome UnwrittenFailure(Program program, const std::string& comment);
 
+// What a program leaves when its own file was not written for a judgement
+// of the verdict and comment, because writing it failed or was refused
+// with the refusal's text ("Невозможно создать файл с результатом
+// проверки" and the name): the failure with that text, no file, and before
+// it, for a failure of its own, that failure's line.
+Outcome UnwrittenFile(Program program, int verdict, const std::string& comment,
+                      const std::string& refusal);
+
 }  // namespace convention_model
