@@ -445,12 +445,11 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
       // Kattis's and PC^2's file, written for a failure too, needs a
       // descriptor of its own: its failure is reported after the run's own.
       EXPECT_EQ(result.stdErr,
-                kattis || pc2
-                    ? convention_model::UnwrittenFile(
-                          *caller.program, 5, openError + order[open],
-                          noResultFile + (kattis ? "feedback/judgemessage.txt" : written))
-                          .standardError
-                    : caller.FailureError(openError + order[open]));
+                kattis || pc2 ? convention_model::UnwrittenFile(
+                                    *caller.program, 5, openError + order[open],
+                                    noResultFile + (kattis ? "feedback/judgemessage.txt" : written))
+                                    .standardError
+                              : caller.FailureError(openError + order[open]));
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(Snapshot(scene.dir.Path()), before);
     }
