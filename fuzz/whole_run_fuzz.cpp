@@ -481,10 +481,13 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
   for (const int verdict : convention_model::settledVerdicts)
     allowed = allowed || v == convention_model::ExitCode(*run.program, verdict);
   Require(allowed, "exit code allowed");
+  // PC^2's failure by its outcome attribute, not by its text: a
+  // contestant's output may hold the failure's name too, and its quotation
+  // marks are escaped.
   const bool failed =
-      v == failure ||
-      (pc2 && seen.created.contains("res") &&
-       seen.created.at("res").find(convention_model::Pc2Outcome(5)) != std::string::npos);
+      v == failure || (pc2 && seen.created.contains("res") &&
+                       seen.created.at("res").find("outcome=\"" + convention_model::Pc2Outcome(5) +
+                                                   "\"") != std::string::npos);
   if (failed) {
     RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
   } else {
