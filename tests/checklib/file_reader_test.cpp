@@ -45,12 +45,36 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
 
 INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0));
 
+// Where a number stands decides the way the reader takes. Alone near the end
+// of the data it goes the general way; with sixteen bytes buffered from the
+// lookahead on and at most two blanks before it, a number of up to seven
+// digits is parsed in place (with whole-buffer reads). Every row of the
+// integer tables is read in each of these places.
+struct Place {
+  const char* name;
+  std::string before;
+  std::string after;
+  // The number that follows the token, read next.
+  std::optional<std::int32_t> next;
+};
+const Place places[] = {
+    {"alone, at the end", "", "", std::nullopt},
+    {"alone, between blanks", "  ", "\r\n", std::nullopt},
+    {"before many blanks", "", "\r\n" + std::string(16, ' '), std::nullopt},
+    {"after a blank, before more numbers", " ", " 12345 6 7 8 9 10 11\n", 12345},
+    {"after CR LF, before more numbers", "\r\n", "\t12345 6 7 8 9 10 11\n", 12345},
+};
+
 TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
   struct Case {
     std::string token;
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
+      {"0", 0},
+      {"42", 42},
+      {"1234567", 1234567},
+      {"12345678", 12345678},
       {"+5", 5},
       {"-0", 0},
       {"007", 7},
@@ -78,23 +102,30 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
       {"-", std::nullopt},
       {"$", std::nullopt},
       {"12abc", std::nullopt},
+      {"7x", std::nullopt},
+      {"1234567x", std::nullopt},
       {"$-1", std::nullopt},
       {"$G", std::nullopt},
       {"12,", std::nullopt},
       {"1\f", std::nullopt},
       {"\xB0", std::nullopt},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    ResetRun();
-    FileReader& reader = OpenOutput("  " + c.token + "\r\n");
-    if (c.value) {
-      EXPECT_EQ(reader.ReadLong(), *c.value);
-      EXPECT_TRUE(reader.SeekEnd());
-    } else {
-      const Outcome outcome = Observe([&] { reader.ReadLong(); });
-      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-      EXPECT_EQ(outcome.comment, NotAnInteger(Glyphs(c.token)));
+  for (const Place& place : places) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::PrintToString(c.token) + " " + place.name);
+      ResetRun();
+      FileReader& reader = OpenOutput(place.before + c.token + place.after);
+      if (c.value) {
+        EXPECT_EQ(reader.ReadLong(), *c.value);
+        if (place.next) {
+          EXPECT_EQ(reader.ReadLong(), *place.next);
+        }
+        EXPECT_EQ(reader.SeekEnd(), !place.next);
+      } else {
+        const Outcome outcome = Observe([&] { reader.ReadLong(); });
+        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+        EXPECT_EQ(outcome.comment, NotAnInteger(Glyphs(c.token)));
+      }
     }
   }
 }
@@ -103,32 +134,38 @@ TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
   struct Case {
     std::string token;
     std::optional<std::int16_t> value;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
-      {"32767", 32767, nullptr},
-      {"-32768", -32768, nullptr},
-      {"$FFFFFFFF", -1, nullptr},
+      {"32767", 32767, ""},
+      {"-32768", -32768, ""},
+      {"$FFFFFFFF", -1, ""},
       {"32768", std::nullopt, tooBig},
       {"-32769", std::nullopt, tooBig},
       {"$FFFF", std::nullopt, tooBig},
       {"-2147483648", std::nullopt, tooBig},
+      {"40000", std::nullopt, tooBig},
+      {"1234567", std::nullopt, tooBig},
+      {"99999999999", std::nullopt, NotAnInteger("99999999999")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    ResetRun();
-    FileReader& reader = OpenOutput(c.token);
-    if (c.value) {
-      EXPECT_EQ(reader.ReadInt(), *c.value);
-    } else {
-      const Outcome outcome = Observe([&] { reader.ReadInt(); });
-      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-      EXPECT_EQ(outcome.comment, c.message);
+  for (const Place& place : places) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.token + " " + place.name);
+      ResetRun();
+      FileReader& reader = OpenOutput(place.before + c.token + place.after);
+      if (c.value) {
+        EXPECT_EQ(reader.ReadInt(), *c.value);
+        if (place.next) {
+          EXPECT_EQ(reader.ReadInt(), *place.next);
+        }
+        EXPECT_EQ(reader.SeekEnd(), !place.next);
+      } else {
+        const Outcome outcome = Observe([&] { reader.ReadInt(); });
+        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+        EXPECT_EQ(outcome.comment, c.message);
+      }
     }
   }
-  ResetRun();
-  FileReader& reader = OpenOutput(std::string(11, '9'));
-  EXPECT_EQ(Observe([&] { reader.ReadInt(); }).comment, NotAnInteger(std::string(11, '9')));
 }
 
 TEST_P(FileReaderTest, LineEnds) {
