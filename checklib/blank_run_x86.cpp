@@ -11,10 +11,10 @@
 
 namespace {
 
-bool IsBlankByte(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlankChar(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::size_t ScalarTail(const char* bytes, std::size_t i, std::size_t count) {
-  while (i < count && IsBlankByte(static_cast<unsigned char>(bytes[i]))) ++i;
+  while (i < count && IsBlankChar(static_cast<unsigned char>(bytes[i]))) ++i;
   return i;
 }
 

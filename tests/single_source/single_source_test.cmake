@@ -4,8 +4,10 @@
 #   compiles without a warning, each case is chosen by its condition, and a
 #   definition given on the compiler line wins over the one written in;
 # - a unit whose anonymous namespace declares a name of another unit's
-#   anonymous namespace and one of a header it does not include: the
-#   generator names both clashes and writes no file.
+#   anonymous namespace and one that a header of others declares: the
+#   generator names each unit where they appear and writes no file; the
+#   names of parameters and locals are no clash;
+# - a digit separator before the clashing name: it is found all the same.
 # In: TOOL, COMPILER, ROOT (the project), WORK (a folder of its own).
 set(fixture "${ROOT}/tests/single_source/fixture")
 file(REMOVE_RECURSE "${WORK}")
@@ -67,8 +69,10 @@ if(NOT failed)
   message(FATAL_ERROR "the generator accepted clashing names")
 endif()
 foreach(clash IN ITEMS
-    "\"offset\" in tests/single_source/fixture/common.cpp and tests/single_source/fixture/clash.cpp"
-    "\"Common\" in tests/single_source/fixture/clash.cpp and declared in tests/single_source/fixture/shared.h")
+    "\"offset\" of tests/single_source/fixture/common.cpp appears in tests/single_source/fixture/clash.cpp"
+    "\"offset\" of tests/single_source/fixture/clash.cpp appears in tests/single_source/fixture/common.cpp"
+    "\"Common\" of tests/single_source/fixture/clash.cpp appears in tests/single_source/fixture/common.cpp"
+    "\"Common\" of tests/single_source/fixture/clash.cpp appears in tests/single_source/fixture/main.cpp")
   string(FIND "${said}" "${clash}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the generator does not name ${clash}; it said: ${said}")
@@ -76,4 +80,23 @@ foreach(clash IN ITEMS
 endforeach()
 if(EXISTS "${WORK}/clash.cpp")
   message(FATAL_ERROR "a file was written despite the clashes")
+endif()
+
+# A digit separator hides nothing after it: Kind of both units is refused,
+# and only it.
+file(WRITE "${WORK}/separator.manifest" "root ${ROOT}
+source ${fixture}/separator.cpp
+source ${fixture}/kind.cpp
+")
+execute_process(COMMAND "${TOOL}" "${WORK}/separator.manifest" "${WORK}/separator.cpp"
+                RESULT_VARIABLE failed ERROR_VARIABLE said)
+if(NOT failed)
+  message(FATAL_ERROR "the generator accepted Kind of two units behind a digit separator")
+endif()
+string(REGEX MATCHALL "\n  [^\n]*" lines "${said}")
+set(expected
+  "\n  \"Kind\" of tests/single_source/fixture/kind.cpp appears in tests/single_source/fixture/separator.cpp or a header it includes"
+  "\n  \"Kind\" of tests/single_source/fixture/separator.cpp appears in tests/single_source/fixture/kind.cpp or a header it includes")
+if(NOT lines STREQUAL expected)
+  message(FATAL_ERROR "the generator said, on the digit separator: ${said}")
 endif()
