@@ -1,13 +1,15 @@
 // checklib/blank_run_x86.cpp: the blank run with SSE2, or with AVX2 where the
 // processor has it, chosen once per call from the processor's feature bits.
-#include "checklib/blank_run_x86.h"
+#include "checklib/blank_run_choice.h"
 
+#if CHECKER_BLANK_RUN_X86
 #include <emmintrin.h>
 #include <immintrin.h>
 
 #include <bit>
 
 #include "checklib/blank_run.h"
+#include "checklib/blank_run_x86.h"
 
 namespace {
 
@@ -89,3 +91,4 @@ bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 std::size_t BlankRun(const char* bytes, std::size_t count) {
   return HasAvx2() ? BlankRunAvx2(bytes, count) : BlankRunSse2(bytes, count);
 }
+#endif  // CHECKER_BLANK_RUN_X86

@@ -1,6 +1,7 @@
 // host/console_win32.cpp: the console screen opened as CONOUT$ (UTF-16
 // glyphs through WriteConsoleW, text attributes), or standard error in UTF-8
 // when the process has no console.
+#if defined(_WIN32)
 #include "host/console_win32.h"
 
 #include "host/console.h"
@@ -85,3 +86,4 @@ void ConsoleRestore() {
 }
 
 }  // namespace host
+#endif  // defined(_WIN32)

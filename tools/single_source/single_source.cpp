@@ -8,24 +8,24 @@
 //   root DIR          where "folder/file.h" includes are found
 //   prologue FILE     copied first, verbatim
 //   define NAME[=V]   a definition the build passes on the command line
-//   source FILE       a translation unit every platform compiles
-//   group             starts a choice between platforms; each case is
-//   case [CONDITION]  a preprocessor condition, tried in order (none: any
-//                     other platform), then its
-//   define / source   definitions and translation units,
-//   end               until the end of the group
+//   source FILE       a translation unit
 //
-// Local includes ("...") are inlined, each header once behind a guard of its
-// own; system includes (<...>) stay as they are. The definitions come first,
-// then the common translation units, then each group as an #if chain. Names
-// in anonymous namespaces of different translation units would clash once
-// they share a file; any such name is reported and no file is written.
+// The file is the prologue, the definitions, then the translation units one
+// after the other, each local include ("...") inlined once behind a guard of
+// its own; system includes (<...>) stay as they are. A unit that belongs to
+// one platform guards its whole body with one #if, perhaps after some
+// includes (host/files_win32.cpp, checklib/blank_run_x86.cpp): it is written
+// as it is, after the units without a guard, and the headers first inlined
+// inside its guard are inlined again for units under another guard. Names
+// of one unit's anonymous namespace that another unit of the same platform
+// would meet are reported, and no file is written.
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,18 +33,11 @@
 
 namespace {
 
-struct Case {
-  std::string condition;
-  std::vector<std::string> definitions;
-  std::vector<std::string> sources;
-};
-
 struct Manifest {
   std::string root;
   std::vector<std::string> prologues;
   std::vector<std::string> definitions;
   std::vector<std::string> sources;
-  std::vector<std::vector<Case>> groups;
 };
 
 [[noreturn]] void Fail(const std::string& text) {
@@ -64,7 +57,6 @@ Manifest ReadManifest(const std::string& path) {
   Manifest m;
   std::istringstream lines(ReadFile(path));
   std::string line;
-  bool inGroup = false;
   while (std::getline(lines, line)) {
     if (line.empty()) continue;
     const std::size_t blank = line.find(' ');
@@ -74,18 +66,10 @@ Manifest ReadManifest(const std::string& path) {
       m.root = value;
     } else if (key == "prologue") {
       m.prologues.push_back(value);
-    } else if (key == "group") {
-      m.groups.emplace_back();
-      inGroup = true;
-    } else if (key == "case" && inGroup) {
-      m.groups.back().push_back({value, {}, {}});
-    } else if (key == "end" && inGroup) {
-      inGroup = false;
-    } else if ((key == "define" || key == "source") && inGroup && !m.groups.back().empty()) {
-      Case& c = m.groups.back().back();
-      (key == "define" ? c.definitions : c.sources).push_back(value);
-    } else if ((key == "define" || key == "source") && !inGroup) {
-      (key == "define" ? m.definitions : m.sources).push_back(value);
+    } else if (key == "define") {
+      m.definitions.push_back(value);
+    } else if (key == "source") {
+      m.sources.push_back(value);
     } else {
       Fail(path + ": unknown line: " + line);
     }
@@ -468,18 +452,192 @@ std::set<std::string> Identifiers(const std::string& text) {
   return found;
 }
 
+// ---- Platform guards.
+
+// A unit that belongs to one platform: its body, from the line `line` on,
+// is one #if with this condition, closed by the file's last line. Before it
+// come only comments and includes.
+struct Guard {
+  std::string condition;
+  std::size_t line = 0;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// The directive of a line ("if", "include", "endif"), and after it the rest.
+std::string Directive(const std::string& line, std::string* rest = nullptr) {
+  const std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  const std::size_t word = line.find_first_not_of(" \t", at + 1);
+  if (word == std::string::npos) return "";
+  std::size_t end = word;
+  while (end < line.size() && IsIdentifierChar(line[end])) ++end;
+  if (rest != nullptr) {
+    *rest = line.substr(end);
+    const std::size_t comment = rest->find("//");
+    if (comment != std::string::npos) rest->erase(comment);
+    const std::size_t first = rest->find_first_not_of(" \t");
+    const std::size_t last = rest->find_last_not_of(" \t");
+    *rest = first == std::string::npos ? "" : rest->substr(first, last - first + 1);
+  }
+  return line.substr(word, end - word);
+}
+
+std::optional<Guard> GuardOf(const std::vector<std::string>& lines) {
+  std::size_t k = 0;
+  for (; k < lines.size(); ++k) {
+    const std::size_t at = lines[k].find_first_not_of(" \t");
+    if (at == std::string::npos || lines[k].compare(at, 2, "//") == 0) continue;
+    if (Directive(lines[k]) != "include") break;
+  }
+  Guard guard;
+  if (k == lines.size() || Directive(lines[k], &guard.condition) != "if") return std::nullopt;
+  guard.line = k;
+  std::size_t last = lines.size();
+  while (last > k && lines[last - 1].find_first_not_of(" \t") == std::string::npos) --last;
+  int depth = 0;
+  for (std::size_t i = k; i < last; ++i) {
+    const std::string directive = Directive(lines[i]);
+    if (directive == "if" || directive == "ifdef" || directive == "ifndef") ++depth;
+    if (directive == "endif" && --depth == 0) {
+      return i + 1 == last ? std::optional<Guard>(guard) : std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// The value of a guard's condition when exactly the names in `defined` are
+// defined as 1 and no other: defined(NAME), NAME, 0, 1, !, &&, || and
+// parentheses. Anything else stops the generator.
+class Condition {
+ public:
+  Condition(const std::string& text, const std::string& file) : where(file) {
+    for (std::size_t i = 0; i < text.size();) {
+      if (std::isspace(static_cast<unsigned char>(text[i]))) {
+        ++i;
+      } else if (IsIdentifierChar(text[i])) {
+        std::size_t end = i;
+        while (end < text.size() && IsIdentifierChar(text[end])) ++end;
+        tokens.push_back(text.substr(i, end - i));
+        i = end;
+      } else if (text.compare(i, 2, "&&") == 0 || text.compare(i, 2, "||") == 0) {
+        tokens.push_back(text.substr(i, 2));
+        i += 2;
+      } else if (text[i] == '!' || text[i] == '(' || text[i] == ')') {
+        tokens.push_back(std::string(1, text[i++]));
+      } else {
+        Fail(where + ": cannot read the guard's condition " + text);
+      }
+    }
+    for (const std::string& t : tokens) {
+      if (IsIdentifierStart(t[0]) && t != "defined") names.insert(t);
+    }
+    std::set<std::string> none;
+    at = 0;
+    Or(none);
+    if (at != tokens.size()) Fail(where + ": cannot read the guard's condition " + text);
+  }
+
+  bool Holds(const std::set<std::string>& defined) {
+    at = 0;
+    return Or(defined);
+  }
+
+  std::set<std::string> names;
+
+ private:
+  const std::string& Next() {
+    static const std::string end;
+    return at < tokens.size() ? tokens[at] : end;
+  }
+  void Expect(const std::string& t) {
+    if (Next() != t) Fail(where + ": cannot read the guard's condition");
+    ++at;
+  }
+  bool Or(const std::set<std::string>& defined) {
+    bool value = And(defined);
+    while (Next() == "||") {
+      ++at;
+      value = And(defined) || value;
+    }
+    return value;
+  }
+  bool And(const std::set<std::string>& defined) {
+    bool value = Unary(defined);
+    while (Next() == "&&") {
+      ++at;
+      value = Unary(defined) && value;
+    }
+    return value;
+  }
+  bool Unary(const std::set<std::string>& defined) {
+    const std::string t = Next();
+    if (t == "!") {
+      ++at;
+      return !Unary(defined);
+    }
+    if (t == "(") {
+      ++at;
+      const bool value = Or(defined);
+      Expect(")");
+      return value;
+    }
+    if (t == "defined") {
+      ++at;
+      const bool parenthesized = Next() == "(";
+      if (parenthesized) ++at;
+      const std::string name = Next();
+      if (!IsIdentifierStart(name.empty() ? '0' : name[0])) Expect("a name");
+      ++at;
+      if (parenthesized) Expect(")");
+      return defined.count(name) != 0;
+    }
+    if (t == "0" || t == "1") {
+      ++at;
+      return t == "1";
+    }
+    if (!t.empty() && IsIdentifierStart(t[0])) {
+      ++at;
+      return defined.count(t) != 0;
+    }
+    Expect("an operand");
+    return false;
+  }
+
+  std::string where;
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+};
+
 // ---- Writing the file.
 
 class Writer {
  public:
   explicit Writer(const Manifest& manifest) : m(manifest) {}
 
-  // A translation unit, its local headers inlined; `emitted` holds the headers
-  // already written where this one is.
-  void Unit(const std::string& path, std::set<std::string>& emitted) {
+  // A translation unit, its local headers inlined once. Those a guarded unit
+  // inlines inside its guard are written once for each guard.
+  void Unit(const std::string& path) {
     read.insert(path);
+    const std::vector<std::string> lines = Lines(ReadFile(path));
+    const std::optional<Guard> guard = GuardOf(lines);
     out << "\n// ---- " << Relative(m, path) << "\n";
-    Inline(path, emitted, {});
+    if (!guard) {
+      Inline(lines, 0, lines.size(), emitted, {path});
+      return;
+    }
+    Inline(lines, 0, guard->line, emitted, {path});
+    std::set<std::string>& guarded = emittedUnder[guard->condition];
+    std::set<std::string> here = emitted;
+    here.insert(guarded.begin(), guarded.end());
+    Inline(lines, guard->line, lines.size(), here, {path});
+    guarded = here;
   }
 
   std::ostringstream out;
@@ -487,49 +645,44 @@ class Writer {
   std::set<std::string> read;
 
  private:
-  void Inline(const std::string& path, std::set<std::string>& emitted,
-              std::vector<std::string> chain) {
-    chain.push_back(path);
-    std::istringstream lines(ReadFile(path));
-    std::string line;
-    while (std::getline(lines, line)) {
-      std::size_t at = line.find_first_not_of(" \t");
-      if (at != std::string::npos && line[at] == '#') {
-        std::size_t word = line.find_first_not_of(" \t", at + 1);
-        if (line.compare(word, 6, "pragma") == 0 && line.find("once", word) != std::string::npos) {
-          continue;
-        }
-        if (line.compare(word, 7, "include") == 0) {
-          const std::size_t open = line.find('"', word);
-          if (open != std::string::npos) {
-            const std::size_t close = line.find('"', open + 1);
-            Header(m.root + "/" + line.substr(open + 1, close - open - 1), emitted, chain);
-            continue;
-          }
-        }
+  void Inline(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+              std::set<std::string>& written, const std::vector<std::string>& chain) {
+    for (std::size_t k = from; k < to; ++k) {
+      const std::string& line = lines[k];
+      std::string rest;
+      const std::string directive = Directive(line, &rest);
+      if (directive == "pragma" && rest == "once") continue;
+      if (directive == "include" && !rest.empty() && rest[0] == '"') {
+        Header(m.root + "/" + rest.substr(1, rest.find('"', 1) - 1), written, chain);
+        continue;
       }
       out << line << "\n";
     }
   }
 
-  void Header(const std::string& path, std::set<std::string>& emitted,
-              const std::vector<std::string>& chain) {
-    if (emitted.count(path) != 0) return;
+  void Header(const std::string& path, std::set<std::string>& written,
+              std::vector<std::string> chain) {
+    if (written.count(path) != 0) return;
     for (const std::string& p : chain) {
       if (p == path) Fail("the includes of " + path + " form a cycle");
     }
-    emitted.insert(path);
+    written.insert(path);
     read.insert(path);
     std::string guard = "CHECKER_SINGLE_SOURCE_" + Relative(m, path);
     for (char& c : guard) {
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
     out << "// -- " << Relative(m, path) << "\n#ifndef " << guard << "\n#define " << guard << "\n";
-    Inline(path, emitted, chain);
+    const std::vector<std::string> lines = Lines(ReadFile(path));
+    chain.push_back(path);
+    Inline(lines, 0, lines.size(), written, chain);
     out << "#endif  // " << guard << "\n";
   }
 
   const Manifest& m;
+  // The headers written outside any guard, and those written inside each.
+  std::set<std::string> emitted;
+  std::map<std::string, std::set<std::string>> emittedUnder;
 };
 
 // "NAME=VALUE" or "NAME" as a #define line, kept if the compiler line gives
@@ -539,12 +692,6 @@ std::string Definition(const std::string& d) {
   const std::string name = d.substr(0, eq);
   const std::string value = eq == std::string::npos ? "" : " " + d.substr(eq + 1);
   return "#ifndef " + name + "\n#define " + name + value + "\n#endif\n";
-}
-
-// The line that opens case `index` of a group.
-std::string Branch(std::size_t index, const std::string& condition) {
-  if (condition.empty()) return "#else\n";
-  return (index == 0 ? "#if " : "#elif ") + condition + "\n";
 }
 
 // The local headers a file includes, directly or through others.
@@ -594,15 +741,36 @@ void CheckClashes(const Manifest& m) {
     }
     return found->second;
   };
-  std::set<std::string> problems;
-  // Every choice of one case per group, with the common units.
-  std::vector<std::size_t> choice(m.groups.size(), 0);
-  for (;;) {
-    std::vector<std::string> units = m.sources;
-    for (std::size_t g = 0; g < m.groups.size(); ++g) {
-      const auto& chosen = m.groups[g][choice[g]].sources;
-      units.insert(units.end(), chosen.begin(), chosen.end());
+  // The units of each platform: every way of defining the names the guards
+  // ask about, which holds every real platform and perhaps more.
+  std::vector<std::string> unguarded;
+  std::vector<std::pair<std::string, Condition>> guarded;
+  std::set<std::string> asked;
+  for (const std::string& unit : m.sources) {
+    const std::optional<Guard> guard = GuardOf(Lines(ReadFile(unit)));
+    if (!guard) {
+      unguarded.push_back(unit);
+      continue;
     }
+    guarded.emplace_back(unit, Condition(guard->condition, Relative(m, unit)));
+    asked.insert(guarded.back().second.names.begin(), guarded.back().second.names.end());
+  }
+  if (asked.size() > 16) Fail("the guards ask about too many names");
+  const std::vector<std::string> names(asked.begin(), asked.end());
+  std::set<std::vector<std::string>> platforms;
+  for (std::size_t bits = 0; bits < (std::size_t{1} << names.size()); ++bits) {
+    std::set<std::string> defined;
+    for (std::size_t b = 0; b < names.size(); ++b) {
+      if ((bits >> b & 1) != 0) defined.insert(names[b]);
+    }
+    std::vector<std::string> units = unguarded;
+    for (auto& [unit, condition] : guarded) {
+      if (condition.Holds(defined)) units.push_back(unit);
+    }
+    platforms.insert(units);
+  }
+  std::set<std::string> problems;
+  for (const std::vector<std::string>& units : platforms) {
     for (const std::string& unit : units) {
       for (const std::string& other : units) {
         if (other == unit) continue;
@@ -614,9 +782,6 @@ void CheckClashes(const Manifest& m) {
         }
       }
     }
-    std::size_t g = 0;
-    while (g < choice.size() && ++choice[g] == m.groups[g].size()) choice[g++] = 0;
-    if (g == choice.size()) break;
   }
   if (problems.empty()) return;
   std::string text =
@@ -640,25 +805,11 @@ int main(int argc, char** argv) {
   for (const std::string& p : m.prologues) w.out << "\n" << ReadFile(p);
   w.out << "\n// The definitions the build passes on its command line.\n";
   for (const std::string& d : m.definitions) w.out << Definition(d);
-  for (const auto& group : m.groups) {
-    bool any = false;
-    for (const Case& c : group) any = any || !c.definitions.empty();
-    if (!any) continue;
-    for (std::size_t c = 0; c < group.size(); ++c) {
-      w.out << Branch(c, group[c].condition);
-      for (const std::string& d : group[c].definitions) w.out << Definition(d);
+  // The units without a guard, then those of one platform.
+  for (const bool guarded : {false, true}) {
+    for (const std::string& unit : m.sources) {
+      if (GuardOf(Lines(ReadFile(unit))).has_value() == guarded) w.Unit(unit);
     }
-    w.out << "#endif\n";
-  }
-  std::set<std::string> emitted;
-  for (const std::string& s : m.sources) w.Unit(s, emitted);
-  for (const auto& group : m.groups) {
-    for (std::size_t c = 0; c < group.size(); ++c) {
-      w.out << "\n" << Branch(c, group[c].condition);
-      std::set<std::string> here = emitted;
-      for (const std::string& s : group[c].sources) w.Unit(s, here);
-    }
-    w.out << "#endif\n";
   }
 
   if (argc == 4) {
