@@ -4,6 +4,7 @@
 #if defined(_WIN32)
 #include "host/console_win32.h"
 
+#include "cp866/glyphs.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/glyphs.h"
@@ -70,7 +71,7 @@ void ConsoleWrite(const char* bytes, std::size_t count) {
         WriteScreen(wide, length);
         length = 0;
       }
-      wide[length++] = static_cast<wchar_t>(GlyphOf(static_cast<unsigned char>(bytes[i])));
+      wide[length++] = static_cast<wchar_t>(cp866::GlyphOf(static_cast<unsigned char>(bytes[i])));
     }
     WriteScreen(wide, length);
     return;
