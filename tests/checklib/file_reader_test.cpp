@@ -21,30 +21,6 @@ std::string NotAnInteger(const std::string& token) {
   return "Вместо \"" + token + "\" ожидалось целое число";
 }
 
-// Buffer edges are where readers break: every test runs with reads of one,
-// two and three bytes and with whole-buffer reads.
-class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
- protected:
-  void SetUp() override { ResetRun(); }
-
-  FileReader& OpenOutput(const std::string& bytes) {
-    return OpenAs(outputReader, "out.txt", bytes, roleOutput);
-  }
-  FileReader& OpenInput(const std::string& bytes) {
-    return OpenAs(inputReader, "in.txt", bytes, roleInput);
-  }
-
-  FileReader& OpenAs(FileReader& reader, const std::string& name, const std::string& bytes,
-                     ReaderRole role) {
-    Host().AddFile(name, bytes);
-    Host().files[name].chunk = GetParam();
-    reader.Open(ShortString(name), role);
-    return reader;
-  }
-};
-
-INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0));
-
 // Where a number stands decides the way the reader takes. Alone near the end
 // of the data it goes the general way; with sixteen bytes buffered from the
 // lookahead on and at most two blanks before it, a number of up to seven
@@ -64,6 +40,56 @@ const Place places[] = {
     {"after a blank, before more numbers", " ", " 12345 6 7 8 9 10 11\n", 12345},
     {"after CR LF, before more numbers", "\r\n", "\t12345 6 7 8 9 10 11\n", 12345},
 };
+
+using Read = std::int32_t (*)(FileReader&);
+std::int32_t ReadLongOf(FileReader& reader) { return reader.ReadLong(); }
+std::int32_t ReadIntOf(FileReader& reader) { return reader.ReadInt(); }
+
+// Buffer edges are where readers break: every test runs with reads of one,
+// two and three bytes and with whole-buffer reads.
+class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override { ResetRun(); }
+
+  FileReader& OpenOutput(const std::string& bytes) {
+    return OpenAs(outputReader, "out.txt", bytes, roleOutput);
+  }
+  FileReader& OpenInput(const std::string& bytes) {
+    return OpenAs(inputReader, "in.txt", bytes, roleInput);
+  }
+
+  // Reads the token by `read` in every place: its value, or the presentation
+  // error with the message.
+  void ExpectEverywhere(const std::string& token, std::optional<std::int32_t> value,
+                        const std::string& message, Read read) {
+    for (const Place& place : places) {
+      SCOPED_TRACE(::testing::PrintToString(token) + " " + place.name);
+      ResetRun();
+      FileReader& reader = OpenOutput(place.before + token + place.after);
+      if (value) {
+        EXPECT_EQ(read(reader), *value);
+        if (place.next) {
+          EXPECT_EQ(read(reader), *place.next);
+        }
+        EXPECT_EQ(reader.SeekEnd(), !place.next);
+      } else {
+        const Outcome outcome = Observe([&] { read(reader); });
+        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+        EXPECT_EQ(outcome.comment, message);
+      }
+    }
+  }
+
+  FileReader& OpenAs(FileReader& reader, const std::string& name, const std::string& bytes,
+                     ReaderRole role) {
+    Host().AddFile(name, bytes);
+    Host().files[name].chunk = GetParam();
+    reader.Open(ShortString(name), role);
+    return reader;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0));
 
 TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
   struct Case {
@@ -110,23 +136,8 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
       {"1\f", std::nullopt},
       {"\xB0", std::nullopt},
   };
-  for (const Place& place : places) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::PrintToString(c.token) + " " + place.name);
-      ResetRun();
-      FileReader& reader = OpenOutput(place.before + c.token + place.after);
-      if (c.value) {
-        EXPECT_EQ(reader.ReadLong(), *c.value);
-        if (place.next) {
-          EXPECT_EQ(reader.ReadLong(), *place.next);
-        }
-        EXPECT_EQ(reader.SeekEnd(), !place.next);
-      } else {
-        const Outcome outcome = Observe([&] { reader.ReadLong(); });
-        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-        EXPECT_EQ(outcome.comment, NotAnInteger(Glyphs(c.token)));
-      }
-    }
+  for (const Case& c : cases) {
+    ExpectEverywhere(c.token, c.value, NotAnInteger(Glyphs(c.token)), ReadLongOf);
   }
 }
 
@@ -148,24 +159,7 @@ TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
       {"1234567", std::nullopt, tooBig},
       {"99999999999", std::nullopt, NotAnInteger("99999999999")},
   };
-  for (const Place& place : places) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.token + " " + place.name);
-      ResetRun();
-      FileReader& reader = OpenOutput(place.before + c.token + place.after);
-      if (c.value) {
-        EXPECT_EQ(reader.ReadInt(), *c.value);
-        if (place.next) {
-          EXPECT_EQ(reader.ReadInt(), *place.next);
-        }
-        EXPECT_EQ(reader.SeekEnd(), !place.next);
-      } else {
-        const Outcome outcome = Observe([&] { reader.ReadInt(); });
-        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-        EXPECT_EQ(outcome.comment, c.message);
-      }
-    }
-  }
+  for (const Case& c : cases) ExpectEverywhere(c.token, c.value, c.message, ReadIntOf);
 }
 
 TEST_P(FileReaderTest, LineEnds) {

@@ -63,19 +63,26 @@ foreach(run IN ITEMS "A;-DFIXTURE_CASE_A;42 11" "B;-DFIXTURE_OTHER;42 12" "A, ba
   endif()
 endforeach()
 
-file(WRITE "${WORK}/clash.manifest" "root ${ROOT}
-source ${fixture}/main.cpp
-source ${fixture}/common.cpp
-source ${fixture}/clash.cpp
-source ${fixture}/case_a.cpp
-source ${fixture}/case_b.cpp
-source ${fixture}/clash_guarded.cpp
-")
-execute_process(COMMAND "${TOOL}" "${WORK}/clash.manifest" "${WORK}/clash.cpp"
-                RESULT_VARIABLE failed ERROR_VARIABLE said)
-if(NOT failed)
-  message(FATAL_ERROR "the generator accepted clashing names")
-endif()
+# The generator on the fixture's units, which it must refuse, writing no
+# file: what it said is left in `said`.
+function(Refused name)
+  set(manifest "root ${ROOT}\n")
+  foreach(unit IN LISTS ARGN)
+    string(APPEND manifest "source ${fixture}/${unit}\n")
+  endforeach()
+  file(WRITE "${WORK}/${name}.manifest" "${manifest}")
+  execute_process(COMMAND "${TOOL}" "${WORK}/${name}.manifest" "${WORK}/${name}.cpp"
+                  RESULT_VARIABLE failed ERROR_VARIABLE output)
+  if(NOT failed)
+    message(FATAL_ERROR "the generator accepted the clashing names of ${name}")
+  endif()
+  if(EXISTS "${WORK}/${name}.cpp")
+    message(FATAL_ERROR "a file was written despite the clashes of ${name}")
+  endif()
+  set(said "${output}" PARENT_SCOPE)
+endfunction()
+
+Refused(clash main.cpp common.cpp clash.cpp case_a.cpp case_b.cpp clash_guarded.cpp)
 foreach(clash IN ITEMS
     "\"offset\" of tests/single_source/fixture/common.cpp appears in tests/single_source/fixture/clash.cpp"
     "\"offset\" of tests/single_source/fixture/clash.cpp appears in tests/single_source/fixture/common.cpp"
@@ -93,21 +100,10 @@ string(FIND "${said}" "\"Pick\" of tests/single_source/fixture/case_a.cpp appear
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "units of platforms that exclude each other were held to meet: ${said}")
 endif()
-if(EXISTS "${WORK}/clash.cpp")
-  message(FATAL_ERROR "a file was written despite the clashes")
-endif()
 
 # A digit separator hides nothing after it: Kind of both units is refused,
 # and only it.
-file(WRITE "${WORK}/separator.manifest" "root ${ROOT}
-source ${fixture}/separator.cpp
-source ${fixture}/kind.cpp
-")
-execute_process(COMMAND "${TOOL}" "${WORK}/separator.manifest" "${WORK}/separator.cpp"
-                RESULT_VARIABLE failed ERROR_VARIABLE said)
-if(NOT failed)
-  message(FATAL_ERROR "the generator accepted Kind of two units behind a digit separator")
-endif()
+Refused(separator separator.cpp kind.cpp)
 string(REGEX MATCHALL "\n  [^\n]*" lines "${said}")
 set(expected
   "\n  \"Kind\" of tests/single_source/fixture/kind.cpp appears in tests/single_source/fixture/separator.cpp or a header it includes"
