@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "checklib/blank_run_choice.h"
+
 // The number of leading blanks of bytes[0 .. count); count when all are.
 // The fastest form the build and the processor have.
 std::size_t BlankRun(const char* bytes, std::size_t count);

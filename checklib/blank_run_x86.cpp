@@ -1,20 +1,22 @@
 // checklib/blank_run_x86.cpp: the blank run with SSE2, or with AVX2 where the
 // processor has it, chosen once per call from the processor's feature bits.
-#include "checklib/blank_run_x86.h"
+#include "checklib/blank_run_choice.h"
 
+#if CHECKER_BLANK_RUN_X86
 #include <emmintrin.h>
 #include <immintrin.h>
 
 #include <bit>
 
 #include "checklib/blank_run.h"
+#include "checklib/blank_run_x86.h"
 
 namespace {
 
-bool IsBlankByte(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlankChar(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::size_t ScalarTail(const char* bytes, std::size_t i, std::size_t count) {
-  while (i < count && IsBlankByte(static_cast<unsigned char>(bytes[i]))) ++i;
+  while (i < count && IsBlankChar(static_cast<unsigned char>(bytes[i]))) ++i;
   return i;
 }
 
@@ -89,3 +91,4 @@ bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 std::size_t BlankRun(const char* bytes, std::size_t count) {
   return HasAvx2() ? BlankRunAvx2(bytes, count) : BlankRunSse2(bytes, count);
 }
+#endif  // CHECKER_BLANK_RUN_X86

@@ -7,6 +7,7 @@
 #include "checklib/message.h"
 #include "host/console.h"
 #include "host/speaker.h"
+#include "numfmt/int_to_text.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ bool WriteResultFile(const ClassicState& state) {
     for (char c : part) text[length++] = c;
   };
   put(textNumberLine.View());
-  put(DecimalText(state.verdict).View());
+  put(IntToText(state.verdict, 0).View());
   put(lineEnd);
   put(textDescriptionLine.View());
   put(state.description.View());

@@ -26,8 +26,8 @@
 //   The run's readers may still be open, and a report must not read them.
 // - Verdicts 3 and 4 reach deliver as given; WithValidVerdict (verdict.h)
 //   turns them into the checker failure every convention so far reports.
-//   StatusText (verdict.h) gives the status text of a verdict, DecimalText a
-//   number in plain decimal.
+//   StatusText (verdict.h) gives the status text of a verdict, IntToText
+//   (numfmt/int_to_text.h) with width 0 a number in plain decimal.
 // - A failure of the report's own output (a result file that cannot be made)
 //   is for the report to turn into whatever its convention calls for,
 //   usually a checker failure.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cp866/letters.h"
+#include "cp866/encoding.h"
 
 class ShortString {
  public:
@@ -68,33 +68,15 @@ constexpr std::size_t Pos(const ShortString& needle, const ShortString& haystack
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
-// The code page 866 form of a UTF-8 source text, made while compiling. A
-// character the code page lacks, or a text past 255 bytes, does not compile.
+// The code page 866 form of a UTF-8 source text, made while compiling
+// (cp866/encoding.h). A character the code page lacks, or a text past 255
+// bytes, does not compile.
 template <std::size_t n>
 consteval ShortString Cp866(const char (&utf8)[n]) {
   ShortString result;
-  std::size_t i = 0;
-  while (i + 1 < n) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t c = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      c = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      c = lead & 0x0F;
-      extra = 2;
-    } else {
-      throw "a character outside code page 866";
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += extra + 1;
-    // ASCII is itself; of the rest, only the letters have a byte.
-    const int byte = c < 0x80 ? static_cast<int>(c) : cp866::ByteOfLetter(c);
+  const std::string_view text(utf8, n - 1);
+  for (std::size_t i = 0; i < text.size();) {
+    const int byte = cp866::ByteOf(cp866::NextCharacter(text, i));
     if (byte < 0) throw "a character outside code page 866";
     if (result.Length() == ShortString::capacity) throw "a text longer than 255 bytes";
     result.Append(static_cast<char>(byte));

@@ -2,6 +2,7 @@
 #include "checklib/verdict.h"
 
 #include "checklib/message.h"
+#include "numfmt/int_to_text.h"
 
 namespace {
 
@@ -36,22 +37,8 @@ ShortString StatusText(Verdict verdict) {
     default: {
       const int k = verdict - verdictPartial;
       ShortString number;
-      if (k != 0) number = DecimalText(k);
+      if (k != 0) number = IntToText(k, 0);
       return textPartialPrefix + number + textPartialSuffix;
     }
   }
-}
-
-ShortString DecimalText(int value) {
-  char digits[12];
-  std::size_t n = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  ShortString text;
-  if (value < 0) text.Append('-');
-  while (n > 0) text.Append(digits[--n]);
-  return text;
 }

@@ -36,6 +36,3 @@ Judgement WithValidVerdict(const Judgement& judgement);
 // and 5, and for every other value "PC" + k + " Частично верный ответ" with
 // k = verdict - 6, left out when 0.
 ShortString StatusText(Verdict verdict);
-
-// Plain signed decimal, without spaces or leading zeros.
-ShortString DecimalText(int value);

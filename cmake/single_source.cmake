@@ -2,84 +2,17 @@
 # program's real sources by tools/single_source, for testing systems that
 # compile a checker from one file with their own compiler line.
 #
-#   checker_platform_sources(<library>
-#     WHEN <chosen> <condition> SOURCES <file>... [DEFINITIONS <scope> <def>...]
-#     ...
-#     OTHERWISE SOURCES <file>... [DEFINITIONS <scope> <def>...])
-# A library's sources (and definitions) that depend on the platform. The
-# first case whose <chosen> is true in this configuration is built here; its
-# <condition>, a preprocessor condition, is what picks the same case in a
-# single-file source, so that each file chooses on the system it is compiled
-# on exactly as a CMake build there would.
-#
 #   checker_single_source(TARGET <program> OUTPUT <file>)
 # Writes <file> from the program's sources and those of every static library
-# it links, directly or through others; the platform cases of each library
-# become #if blocks. The file carries every definition the Release build
-# passes on the command line, but those a library lists in its property
-# CHECKER_BUILD_ONLY_DEFINITIONS (names that serve this build alone), and
-# starts with
+# it links, directly or through others: their concatenation, each local
+# header inlined once. A file that belongs to one platform guards its whole
+# body with one #if (host/*_win32.cpp, checklib/blank_run_x86.cpp), so the
+# file builds on each system what a CMake build there builds. The file
+# carries every definition the Release build passes on the command line, but
+# those a library lists in its property CHECKER_BUILD_ONLY_DEFINITIONS (names
+# that serve this build alone), and starts with
 # tools/single_source/no_dead_store.h. Built by the target single_sources.
 include_guard(GLOBAL)
-
-function(checker_platform_sources library)
-  set(count 0)
-  set(chosenFound OFF)
-  set(mode "")
-  foreach(arg IN LISTS ARGN)
-    if(mode STREQUAL "chosen")
-      set(chosen "${arg}")
-      set(mode "condition")
-      continue()
-    elseif(mode STREQUAL "condition")
-      set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CASE_${count}_CONDITION "${arg}")
-      if(chosen AND NOT chosenFound)
-        set(chosenFound ON)
-        set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CHOSEN ${count})
-      endif()
-      set(mode "")
-      continue()
-    endif()
-    if(arg STREQUAL "WHEN" OR arg STREQUAL "OTHERWISE")
-      math(EXPR count "${count} + 1")
-      if(arg STREQUAL "WHEN")
-        set(mode "chosen")
-      else()
-        set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CASE_${count}_CONDITION "")
-        if(NOT chosenFound)
-          set(chosenFound ON)
-          set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CHOSEN ${count})
-        endif()
-      endif()
-    elseif(arg STREQUAL "SOURCES")
-      set(mode "sources")
-    elseif(arg STREQUAL "DEFINITIONS")
-      set(mode "scope")
-    elseif(mode STREQUAL "sources")
-      cmake_path(ABSOLUTE_PATH arg BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
-      set_property(TARGET ${library} APPEND PROPERTY CHECKER_PLATFORM_CASE_${count}_SOURCES "${arg}")
-    elseif(mode STREQUAL "scope")
-      set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CASE_${count}_SCOPE "${arg}")
-      set(mode "definitions")
-    elseif(mode STREQUAL "definitions")
-      set_property(TARGET ${library} APPEND PROPERTY CHECKER_PLATFORM_CASE_${count}_DEFINITIONS "${arg}")
-    else()
-      message(FATAL_ERROR "checker_platform_sources(${library}): unexpected ${arg}")
-    endif()
-  endforeach()
-  if(NOT chosenFound)
-    message(FATAL_ERROR "checker_platform_sources(${library}): no case is chosen; end with OTHERWISE")
-  endif()
-  set_property(TARGET ${library} PROPERTY CHECKER_PLATFORM_CASES ${count})
-  get_target_property(chosen ${library} CHECKER_PLATFORM_CHOSEN)
-  get_target_property(sources ${library} CHECKER_PLATFORM_CASE_${chosen}_SOURCES)
-  target_sources(${library} PRIVATE ${sources})
-  get_target_property(definitions ${library} CHECKER_PLATFORM_CASE_${chosen}_DEFINITIONS)
-  if(definitions)
-    get_target_property(scope ${library} CHECKER_PLATFORM_CASE_${chosen}_SCOPE)
-    target_compile_definitions(${library} ${scope} ${definitions})
-  endif()
-endfunction()
 
 # The target and every target it links, directly or through other libraries.
 function(checker_link_closure target result)
@@ -141,7 +74,6 @@ function(_checker_single_source_now target output)
   checker_link_closure(${target} closure)
   _checker_flag_definitions("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}" definitions)
   set(common "")
-  set(groups "")
   foreach(current IN LISTS closure)
     get_target_property(type "${current}" TYPE)
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY)$")
@@ -152,36 +84,6 @@ function(_checker_single_source_now target output)
     set(properties INTERFACE_COMPILE_DEFINITIONS)
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
       list(APPEND properties COMPILE_DEFINITIONS)
-    endif()
-    # The chosen platform case's definitions are written per case.
-    set(caseDefinitions "")
-    set(caseSources "")
-    get_target_property(cases "${current}" CHECKER_PLATFORM_CASES)
-    if(cases)
-      string(APPEND groups "group\n")
-      foreach(i RANGE 1 ${cases})
-        get_target_property(condition "${current}" CHECKER_PLATFORM_CASE_${i}_CONDITION)
-        get_target_property(sources "${current}" CHECKER_PLATFORM_CASE_${i}_SOURCES)
-        get_target_property(caseDefs "${current}" CHECKER_PLATFORM_CASE_${i}_DEFINITIONS)
-        if(NOT condition)
-          set(condition "")  # OTHERWISE
-        endif()
-        string(APPEND groups "case ${condition}\n")
-        if(NOT caseDefs)
-          set(caseDefs "")
-        endif()
-        foreach(d IN LISTS caseDefs)
-          string(APPEND groups "define ${d}\n")
-          list(APPEND caseDefinitions "${d}")
-        endforeach()
-        foreach(s IN LISTS sources)
-          if(s MATCHES "\\.(cpp|cc|cxx)$")
-            string(APPEND groups "source ${s}\n")
-          endif()
-          list(APPEND caseSources "${s}")
-        endforeach()
-      endforeach()
-      string(APPEND groups "end\n")
     endif()
     # Definitions that serve this build alone (the tests' message registry)
     # stay out of the file.
@@ -202,7 +104,7 @@ function(_checker_single_source_now target output)
         if(value MATCHES "\\$<")
           string(APPEND problems "\n  ${current} has a definition chosen by a generator "
                                  "expression: ${value}")
-        elseif(NOT value IN_LIST caseDefinitions)
+        else()
           list(APPEND definitions "${value}")
         endif()
       endforeach()
@@ -224,7 +126,7 @@ function(_checker_single_source_now target output)
           string(APPEND problems "\n  ${source} is compiled with its own ${property} ${flags}")
         endif()
       endforeach()
-      if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source IN_LIST caseSources)
+      if(source MATCHES "\\.(cpp|cc|cxx)$")
         list(APPEND common "${source}")
       endif()
     endforeach()
@@ -250,7 +152,6 @@ function(_checker_single_source_now target output)
   foreach(s IN LISTS common)
     string(APPEND manifest "source ${s}\n")
   endforeach()
-  string(APPEND manifest "${groups}")
   cmake_path(GET output FILENAME name)
   cmake_path(GET output PARENT_PATH outputDir)
   file(MAKE_DIRECTORY "${outputDir}")

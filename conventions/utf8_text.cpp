@@ -1,6 +1,7 @@
 // conventions/utf8_text.cpp
 #include "conventions/utf8_text.h"
 
+#include "cp866/glyphs.h"
 #include "host/glyphs.h"
 
 namespace {
@@ -43,7 +44,7 @@ Utf8Text& Utf8Text::Append(std::string_view ascii) {
 
 Utf8Text& Utf8Text::AppendGlyphs(const ShortString& text, RefusedCharacters refused) {
   for (std::size_t i = 0; i < text.Length(); ++i) {
-    if (refused != nullptr && refused(host::GlyphOf(text[i]))) {
+    if (refused != nullptr && refused(cp866::GlyphOf(text[i]))) {
       Append("\xEF\xBF\xBD");
       continue;
     }

@@ -1,4 +1,5 @@
 // explain/terminal_posix.cpp
+#if !defined(_WIN32)
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,3 +14,4 @@ void PrepareProcess() { signal(SIGPIPE, SIG_IGN); }
 bool StandardErrorIsTerminal() { return isatty(2) == 1; }
 
 }  // namespace explain
+#endif  // !defined(_WIN32)

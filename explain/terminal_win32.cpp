@@ -1,4 +1,5 @@
 // explain/terminal_win32.cpp
+#if defined(_WIN32)
 #include <windows.h>
 
 #include "explain/terminal.h"
@@ -13,3 +14,4 @@ bool StandardErrorIsTerminal() {
 }
 
 }  // namespace explain
+#endif  // defined(_WIN32)

@@ -16,9 +16,9 @@
 #include "checklib/run.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
-#include "fuzz/reference.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/reference.h"
 
 using fuzz_support::Finding;
 using fuzz_support::RequireEqual;

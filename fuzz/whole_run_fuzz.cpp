@@ -38,10 +38,10 @@
 #include "explain/analysis.h"
 #include "fuzz/finding.h"
 #include "fuzz/layout.h"
-#include "fuzz/reference.h"
 #include "tests/support/convention_model.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/reference.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // host/console_posix.cpp: the console as the controlling terminal (UTF-8
 // glyphs, SGR colours), or standard error when there is none.
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,3 +48,4 @@ void ConsoleRestore() {
 }
 
 }  // namespace host
+#endif  // !defined(_WIN32)

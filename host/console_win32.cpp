@@ -1,8 +1,10 @@
 // host/console_win32.cpp: the console screen opened as CONOUT$ (UTF-16
 // glyphs through WriteConsoleW, text attributes), or standard error in UTF-8
 // when the process has no console.
+#if defined(_WIN32)
 #include "host/console_win32.h"
 
+#include "cp866/glyphs.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/glyphs.h"
@@ -69,7 +71,7 @@ void ConsoleWrite(const char* bytes, std::size_t count) {
         WriteScreen(wide, length);
         length = 0;
       }
-      wide[length++] = static_cast<wchar_t>(GlyphOf(static_cast<unsigned char>(bytes[i])));
+      wide[length++] = static_cast<wchar_t>(cp866::GlyphOf(static_cast<unsigned char>(bytes[i])));
     }
     WriteScreen(wide, length);
     return;
@@ -85,3 +87,4 @@ void ConsoleRestore() {
 }
 
 }  // namespace host
+#endif  // defined(_WIN32)

@@ -4,6 +4,7 @@
 // to blocking transfers. An open for reading then never waits for a FIFO's
 // writer (with none, the reads find the end at once), and an open for
 // writing never waits for a FIFO's reader (with none, the open fails).
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -175,3 +176,4 @@ bool CutAtLength(FileHandle file, std::uint64_t length) {
 bool CloseWritten(FileHandle file) { return close(static_cast<int>(file)) == 0; }
 
 }  // namespace host
+#endif  // !defined(_WIN32)

@@ -1,6 +1,7 @@
 // host/files_win32.cpp: CreateFileA handles. A directory never opens for
 // reading: without FILE_FLAG_BACKUP_SEMANTICS, CreateFileA refuses it, as
 // access denied.
+#if defined(_WIN32)
 #include <windows.h>
 
 #include "host/files.h"
@@ -166,3 +167,4 @@ bool CutAtLength(FileHandle file, std::uint64_t length) {
 bool CloseWritten(FileHandle file) { return CloseHandle(AsHandle(file)) != 0; }
 
 }  // namespace host
+#endif  // defined(_WIN32)

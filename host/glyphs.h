@@ -1,16 +1,10 @@
-// host/glyphs.h: how each byte of a code page 866 text looks on screen, as
-// the Unicode character of its PC glyph. CR and LF stay line controls; every
-// other control byte is shown as its PC graphic, so none can reach a terminal
-// as a control sequence.
+// host/glyphs.h: a code page 866 text as its glyphs (cp866/glyphs.h) in
+// UTF-8, as consoles and streams are given it.
 #pragma once
 
 #include <cstddef>
 
 namespace host {
-
-// The character shown for the byte; every one lies in the Basic Multilingual
-// Plane. 0 is shown as a space.
-char16_t GlyphOf(unsigned char byte);
 
 // Writes the UTF-8 form of the byte's glyph to out (room for 3 bytes) and
 // returns its length.

@@ -1,5 +1,6 @@
 // host/process_posix.cpp: the command line as argv joined by single spaces,
 // the program's path from /proc/self/exe, and the end through _exit.
+#if !defined(_WIN32)
 #include <signal.h>
 #include <unistd.h>
 
@@ -73,3 +74,4 @@ void EndProcess(int exitCode) {
 }
 
 }  // namespace host
+#endif  // !defined(_WIN32)

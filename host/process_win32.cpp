@@ -1,6 +1,7 @@
 // host/process_win32.cpp: the command line as GetCommandLineA gives it, less
 // the program's name; the program's path from GetModuleFileNameA; the end
 // through ExitProcess.
+#if defined(_WIN32)
 #include <windows.h>
 
 #include "host/console.h"
@@ -80,3 +81,4 @@ void EndProcess(int exitCode) {
 }
 
 }  // namespace host
+#endif  // defined(_WIN32)

@@ -1,5 +1,6 @@
 // host/speaker_posix.cpp: the tone through the Linux console's speaker ioctl;
 // on any other terminal, which refuses it, the BEL byte.
+#if !defined(_WIN32)
 #include <sys/ioctl.h>
 #include <time.h>
 
@@ -31,3 +32,4 @@ void SoundTone(unsigned hertz, unsigned milliseconds) {
 }
 
 }  // namespace host
+#endif  // !defined(_WIN32)

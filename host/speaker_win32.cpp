@@ -1,5 +1,6 @@
 // host/speaker_win32.cpp: the tone through Beep, only when the run has a
 // console.
+#if defined(_WIN32)
 #include "host/console_win32.h"
 #include "host/speaker.h"
 
@@ -11,3 +12,4 @@ void SoundTone(unsigned hertz, unsigned milliseconds) {
 }
 
 }  // namespace host
+#endif  // defined(_WIN32)

@@ -1,6 +1,7 @@
 // host/streams_posix.cpp: descriptors 0, 1 and 2. A pipe whose reader has
 // gone fails the write with EPIPE: SIGPIPE is ignored from the process's
 // start (host/process_posix.cpp), so it never ends the run.
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,3 +24,4 @@ FileHandle StandardInput() {
 }
 
 }  // namespace host
+#endif  // !defined(_WIN32)

@@ -1,5 +1,6 @@
 // host/streams_win32.cpp: the handles GetStdHandle gives. A process started
 // without one of them gets a null handle: writes to it fail, and so do reads.
+#if defined(_WIN32)
 #include <windows.h>
 
 #include "host/streams.h"
@@ -30,3 +31,4 @@ FileHandle StandardInput() {
 }
 
 }  // namespace host
+#endif  // defined(_WIN32)

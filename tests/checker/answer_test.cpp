@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <queue>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "checklib/start_up.h"
+#include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -47,66 +47,14 @@ TEST(CheckAnswer, RepeatedNumberIsAWrongAnswerAsSoonAsItIsRead) {
   EXPECT_EQ(Judge("3 1 2", "NO\n2\n-5 -5").comment, "Вершина -5 указана в ответе дважды");
 }
 
-// An independent judgement: breadth-first colouring, then set checks.
-struct Truth {
-  bool conflict = false;
-  std::vector<std::vector<int>> side[2];  // per component
-};
-
-Truth Solve(int n, const std::vector<std::pair<int, int>>& edges) {
-  std::vector<std::vector<int>> next(static_cast<std::size_t>(n + 1));
-  for (auto [a, b] : edges) {
-    next[static_cast<std::size_t>(a)].push_back(b);
-    next[static_cast<std::size_t>(b)].push_back(a);
-  }
-  Truth truth;
-  std::vector<int> colour(static_cast<std::size_t>(n + 1), -1);
-  for (int start = 1; start <= n; ++start) {
-    if (colour[static_cast<std::size_t>(start)] >= 0) continue;
-    truth.side[0].emplace_back();
-    truth.side[1].emplace_back();
-    std::queue<int> queue;
-    queue.push(start);
-    colour[static_cast<std::size_t>(start)] = 0;
-    while (!queue.empty()) {
-      const int v = queue.front();
-      queue.pop();
-      const int c = colour[static_cast<std::size_t>(v)];
-      truth.side[c].back().push_back(v);
-      for (int u : next[static_cast<std::size_t>(v)]) {
-        int& cu = colour[static_cast<std::size_t>(u)];
-        if (cu < 0) {
-          cu = 1 - c;
-          queue.push(u);
-        } else if (cu == c) {
-          truth.conflict = true;
-        }
-      }
-    }
-  }
-  return truth;
-}
-
-// Whether the list takes exactly a larger side of every component.
-bool IsRightList(const Truth& truth, const std::vector<int>& list) {
-  const std::set<int> chosen(list.begin(), list.end());
-  if (chosen.size() != list.size()) return false;
-  std::size_t covered = 0;
-  for (std::size_t c = 0; c < truth.side[0].size(); ++c) {
-    const auto& s0 = truth.side[0][c];
-    const auto& s1 = truth.side[1][c];
-    const auto taken = [&](const std::vector<int>& side) {
-      return static_cast<std::size_t>(
-          std::count_if(side.begin(), side.end(), [&](int v) { return chosen.count(v) > 0; }));
-    };
-    const std::size_t t0 = taken(s0), t1 = taken(s1);
-    const std::size_t larger = std::max(s0.size(), s1.size());
-    const bool whole0 = t0 == s0.size() && t1 == 0 && s0.size() == larger;
-    const bool whole1 = t1 == s1.size() && t0 == 0 && s1.size() == larger;
-    if (!whole0 && !whole1) return false;
-    covered += t0 + t1;
-  }
-  return covered == chosen.size();
+// The reference judge's verdict and comment (tests/support/reference.h), as
+// a run shows them.
+void ExpectTheReferenceJudgement(const std::string& input, const std::string& output) {
+  SCOPED_TRACE(output);
+  const reference::Ending ending = reference::Judge(input, output);
+  const Outcome outcome = Judge(input, output);
+  EXPECT_EQ(outcome.exitCode, ending.verdict);
+  EXPECT_EQ(outcome.comment, Glyphs(ending.comment));
 }
 
 std::string Spaced(const std::vector<int>& numbers, std::mt19937& random) {
@@ -126,30 +74,34 @@ TEST(CheckAnswer, AgreesWithAnIndependentJudgementOnRandomGraphs) {
     std::vector<int> colour(static_cast<std::size_t>(n + 1));
     for (int& c : colour) c = static_cast<int>(random() % 2);
     std::vector<std::pair<int, int>> edges;
-    const int edgeCount = n == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(2 * n + 1));
+    const int edgeCount =
+        n == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(2 * n + 1));
     const bool allowConflict = random() % 4 == 0;
     for (int e = 0; e < edgeCount; ++e) {
       const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
       const int b = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
-      if (allowConflict || colour[static_cast<std::size_t>(a)] != colour[static_cast<std::size_t>(b)]) {
+      if (allowConflict ||
+          colour[static_cast<std::size_t>(a)] != colour[static_cast<std::size_t>(b)]) {
         edges.emplace_back(a, b);
       }
     }
     std::string input = std::to_string(n) + "\n";
     for (auto [a, b] : edges) input += std::to_string(a) + " " + std::to_string(b) + "\n";
-    const Truth truth = Solve(n, edges);
+    const reference::Colouring colouring = reference::Colour(n, edges);
     SCOPED_TRACE(input);
 
-    if (truth.conflict) {
-      EXPECT_EQ(Judge(input, "YES\n" + Spaced({}, random)).exitCode, 0);
-      EXPECT_EQ(Judge(input, "NO\n0").exitCode, 1);
+    if (colouring.conflict) {
+      ExpectTheReferenceJudgement(input, "YES\n" + Spaced({}, random));
+      ExpectTheReferenceJudgement(input, "NO\n0");
       continue;
     }
     std::vector<int> list;
-    for (std::size_t c = 0; c < truth.side[0].size(); ++c) {
-      const auto& s0 = truth.side[0][c];
-      const auto& s1 = truth.side[1][c];
-      const auto& larger = s0.size() > s1.size() ? s0 : s1.size() > s0.size() ? s1 : (random() % 2 ? s0 : s1);
+    for (std::size_t c = 0; c < colouring.side0.size(); ++c) {
+      const auto& s0 = colouring.side0[c];
+      const auto& s1 = colouring.side1[c];
+      const auto& larger = s0.size() > s1.size()   ? s0
+                           : s1.size() > s0.size() ? s1
+                                                   : (random() % 2 ? s0 : s1);
       list.insert(list.end(), larger.begin(), larger.end());
     }
     std::shuffle(list.begin(), list.end(), random);
@@ -159,8 +111,9 @@ TEST(CheckAnswer, AgreesWithAnIndependentJudgementOnRandomGraphs) {
       all.insert(all.end(), numbers.begin(), numbers.end());
       return head + Spaced(all, random);
     };
-    ASSERT_TRUE(IsRightList(truth, list));
-    EXPECT_EQ(Judge(input, listed(list)).exitCode, 0);
+    const std::string right = listed(list);
+    ASSERT_EQ(reference::Judge(input, right).verdict, 0);
+    ExpectTheReferenceJudgement(input, right);
     if (list.empty()) continue;
 
     // Change one number: a repeat, any vertex, or a number outside the graph.
@@ -177,8 +130,7 @@ TEST(CheckAnswer, AgreesWithAnIndependentJudgementOnRandomGraphs) {
       default:
         changed[at] = outside[random() % 8];
     }
-    SCOPED_TRACE(listed(changed));
-    EXPECT_EQ(Judge(input, listed(changed)).exitCode, IsRightList(truth, changed) ? 0 : 1);
+    ExpectTheReferenceJudgement(input, listed(changed));
   }
 }
 

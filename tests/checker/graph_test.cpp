@@ -131,14 +131,17 @@ TEST(LoadGraph, InputBeyondTheModelIsACheckerFailureOfTheInput) {
       {"", "Неожиданный конец файла, ожидалось целое число (in)"},
       {"5 1 2,", "Вместо \"2,\" ожидалось целое число (in)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    ResetRun();
-    Host().AddFile("in", c.input);
-    inputReader.Open(ShortString("in"), roleInput);
-    const Outcome outcome = Observe(LoadGraph);
-    EXPECT_EQ(outcome.exitCode, 5);
-    EXPECT_EQ(outcome.comment, c.comment);
+  // Alone, and followed by blanks enough for numbers to be parsed in place.
+  for (const std::string after : {"", "\r\n                "}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::PrintToString(c.input + after));
+      ResetRun();
+      Host().AddFile("in", c.input + after);
+      inputReader.Open(ShortString("in"), roleInput);
+      const Outcome outcome = Observe(LoadGraph);
+      EXPECT_EQ(outcome.exitCode, 5);
+      EXPECT_EQ(outcome.comment, c.comment);
+    }
   }
 }
 

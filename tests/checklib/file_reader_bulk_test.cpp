@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t bufferEdge = FileReader::bufferSize;
 constexpr const char* unexpectedEnd = "Неожиданный конец файла, ожидалось целое число";
 constexpr const char* tooLong = "Слишком длинная строка во входном файле";
+constexpr const char* tooBig = "Слишком большое число (ожидалось Integer)";
 
 std::string Blanks(std::size_t n) {
   const char blanks[] = {' ', '\t', '\r', '\n'};
@@ -102,6 +103,19 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
   }
 }
 
+// A read that gives less than the one before leaves that one's bytes behind
+// what it gave. A number at the end of the short read ends there: the quick
+// way, which looks ahead for its end, must not take those bytes as its own.
+TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
+  const std::string first = "1 999999 " + Blanks(bufferEdge - 10) + "7";
+  FileReader& reader = Open(first + " 12345");
+  EXPECT_EQ(reader.ReadLong(), 1);
+  EXPECT_EQ(reader.ReadLong(), 999999);
+  EXPECT_EQ(reader.ReadLong(), 7);
+  EXPECT_EQ(reader.ReadLong(), 12345);
+  EXPECT_TRUE(reader.SeekEnd());
+}
+
 // A number ended by the end of the file, by a byte 26 or by another byte,
 // near the end of what is buffered, where the quick way has no room.
 TEST_P(BulkReadingTest, NumbersAtTheEndOfTheData) {
@@ -117,8 +131,7 @@ TEST_P(BulkReadingTest, NumbersAtTheEndOfTheData) {
               "Вместо \"123x\" ожидалось целое число");
     EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt(); }).comment,
               "Вместо \"123-\" ожидалось целое число");
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt(); }).comment,
-              "Слишком большое число (ожидалось Integer)");
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt(); }).comment, tooBig);
   }
 }
 
@@ -285,33 +298,44 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
     int step = 0;
     for (; step < 20000 && !model.AtEnd(); ++step) {
       SCOPED_TRACE(step);
-      switch (random() % 7) {
+      const unsigned kind = random() % 8;
+      switch (kind) {
         case 0:
           model.Skip(blanks);
           EXPECT_EQ(reader.SeekEnd(), model.AtEnd());
           break;
-        case 1: {
+        case 1:
+        case 2: {
+          // ReadLong; ReadInt takes only 16-bit values of the same syntax.
+          const bool asInt = kind == 2;
+          const auto read = [&] { return asInt ? reader.ReadInt() : reader.ReadLong(); };
           model.Skip(blanks);
           if (model.AtEnd()) {
-            EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
+            EXPECT_EQ(Observe([&] { read(); }).comment, unexpectedEnd);
             return;
           }
           const std::optional<std::string> token = model.ReadToken(noChars, blanks);
           std::int32_t value = 0;
           if (!token) {
-            EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, tooLong);
+            EXPECT_EQ(Observe([&] { read(); }).comment, tooLong);
             return;
           }
           if (!ParseInteger(std::string_view(*token), value)) {
+            // The message is cut at 255 bytes, and its console line, with a
+            // blank before it and " \r\n" after it, at 255 too.
             const std::string message = "Вместо \"" + *token + "\" ожидалось целое число";
-            EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment,
-                      Glyphs(Cp866Bytes(message).substr(0, 255)));
+            const std::string line = " " + Cp866Bytes(message).substr(0, 255) + " \r\n";
+            EXPECT_EQ(Observe([&] { read(); }).commentLine, Glyphs(line.substr(0, 255)));
             return;
           }
-          ASSERT_EQ(reader.ReadLong(), value);
+          if (asInt && (value < INT16_MIN || value > INT16_MAX)) {
+            EXPECT_EQ(Observe([&] { read(); }).comment, tooBig);
+            return;
+          }
+          ASSERT_EQ(read(), value);
           break;
         }
-        case 2: {
+        case 3: {
           const std::optional<std::string> line = model.ReadToken(noChars, lineEnds);
           if (!line) {
             EXPECT_EQ(Observe([&] { reader.ReadLine(); }).comment, tooLong);
@@ -321,15 +345,15 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
           ASSERT_EQ(reader.ReadLine().View(), *line);
           break;
         }
-        case 3:
+        case 4:
           model.SkipLine();
           reader.SkipLine();
           break;
-        case 4:
+        case 5:
           model.Skip(digits12);
           reader.Skip(digits12);
           break;
-        case 5: {
+        case 6: {
           const std::optional<std::string> token = model.ReadToken(digits12, stops);
           if (!token) {
             EXPECT_EQ(Observe([&] { reader.ReadToken(digits12, stops); }).comment, tooLong);

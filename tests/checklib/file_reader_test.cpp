@@ -21,6 +21,30 @@ std::string NotAnInteger(const std::string& token) {
   return "Вместо \"" + token + "\" ожидалось целое число";
 }
 
+// Where a number stands decides the way the reader takes. Alone near the end
+// of the data it goes the general way; with sixteen bytes buffered from the
+// lookahead on and at most two blanks before it, a number of up to seven
+// digits is parsed in place (with whole-buffer reads). Every row of the
+// integer tables is read in each of these places.
+struct Place {
+  const char* name;
+  std::string before;
+  std::string after;
+  // The number that follows the token, read next.
+  std::optional<std::int32_t> next;
+};
+const Place places[] = {
+    {"alone, at the end", "", "", std::nullopt},
+    {"alone, between blanks", "  ", "\r\n", std::nullopt},
+    {"before many blanks", "", "\r\n" + std::string(16, ' '), std::nullopt},
+    {"after a blank, before more numbers", " ", " 12345 6 7 8 9 10 11\n", 12345},
+    {"after CR LF, before more numbers", "\r\n", "\t12345 6 7 8 9 10 11\n", 12345},
+};
+
+using Read = std::int32_t (*)(FileReader&);
+std::int32_t ReadLongOf(FileReader& reader) { return reader.ReadLong(); }
+std::int32_t ReadIntOf(FileReader& reader) { return reader.ReadInt(); }
+
 // Buffer edges are where readers break: every test runs with reads of one,
 // two and three bytes and with whole-buffer reads.
 class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
@@ -32,6 +56,28 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
   }
   FileReader& OpenInput(const std::string& bytes) {
     return OpenAs(inputReader, "in.txt", bytes, roleInput);
+  }
+
+  // Reads the token by `read` in every place: its value, or the presentation
+  // error with the message.
+  void ExpectEverywhere(const std::string& token, std::optional<std::int32_t> value,
+                        const std::string& message, Read read) {
+    for (const Place& place : places) {
+      SCOPED_TRACE(::testing::PrintToString(token) + " " + place.name);
+      ResetRun();
+      FileReader& reader = OpenOutput(place.before + token + place.after);
+      if (value) {
+        EXPECT_EQ(read(reader), *value);
+        if (place.next) {
+          EXPECT_EQ(read(reader), *place.next);
+        }
+        EXPECT_EQ(reader.SeekEnd(), !place.next);
+      } else {
+        const Outcome outcome = Observe([&] { read(reader); });
+        EXPECT_EQ(outcome.exitCode, verdictPresentationError);
+        EXPECT_EQ(outcome.comment, message);
+      }
+    }
   }
 
   FileReader& OpenAs(FileReader& reader, const std::string& name, const std::string& bytes,
@@ -51,6 +97,10 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
+      {"0", 0},
+      {"42", 42},
+      {"1234567", 1234567},
+      {"12345678", 12345678},
       {"+5", 5},
       {"-0", 0},
       {"007", 7},
@@ -78,6 +128,8 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
       {"-", std::nullopt},
       {"$", std::nullopt},
       {"12abc", std::nullopt},
+      {"7x", std::nullopt},
+      {"1234567x", std::nullopt},
       {"$-1", std::nullopt},
       {"$G", std::nullopt},
       {"12,", std::nullopt},
@@ -85,17 +137,7 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
       {"\xB0", std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    ResetRun();
-    FileReader& reader = OpenOutput("  " + c.token + "\r\n");
-    if (c.value) {
-      EXPECT_EQ(reader.ReadLong(), *c.value);
-      EXPECT_TRUE(reader.SeekEnd());
-    } else {
-      const Outcome outcome = Observe([&] { reader.ReadLong(); });
-      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-      EXPECT_EQ(outcome.comment, NotAnInteger(Glyphs(c.token)));
-    }
+    ExpectEverywhere(c.token, c.value, NotAnInteger(Glyphs(c.token)), ReadLongOf);
   }
 }
 
@@ -103,32 +145,21 @@ TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
   struct Case {
     std::string token;
     std::optional<std::int16_t> value;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
-      {"32767", 32767, nullptr},
-      {"-32768", -32768, nullptr},
-      {"$FFFFFFFF", -1, nullptr},
+      {"32767", 32767, ""},
+      {"-32768", -32768, ""},
+      {"$FFFFFFFF", -1, ""},
       {"32768", std::nullopt, tooBig},
       {"-32769", std::nullopt, tooBig},
       {"$FFFF", std::nullopt, tooBig},
       {"-2147483648", std::nullopt, tooBig},
+      {"40000", std::nullopt, tooBig},
+      {"1234567", std::nullopt, tooBig},
+      {"99999999999", std::nullopt, NotAnInteger("99999999999")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    ResetRun();
-    FileReader& reader = OpenOutput(c.token);
-    if (c.value) {
-      EXPECT_EQ(reader.ReadInt(), *c.value);
-    } else {
-      const Outcome outcome = Observe([&] { reader.ReadInt(); });
-      EXPECT_EQ(outcome.exitCode, verdictPresentationError);
-      EXPECT_EQ(outcome.comment, c.message);
-    }
-  }
-  ResetRun();
-  FileReader& reader = OpenOutput(std::string(11, '9'));
-  EXPECT_EQ(Observe([&] { reader.ReadInt(); }).comment, NotAnInteger(std::string(11, '9')));
+  for (const Case& c : cases) ExpectEverywhere(c.token, c.value, c.message, ReadIntOf);
 }
 
 TEST_P(FileReaderTest, LineEnds) {

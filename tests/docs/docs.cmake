@@ -32,12 +32,16 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   checker_program_libraries(messageLibraries)
   add_library(message_registry STATIC ${docsDir}/message_registry.cpp)
   target_link_libraries(message_registry PUBLIC ${messageLibraries} test_support)
-  # Whole: --whole-archive on the archives themselves, ahead of the link
+  # Whole: --whole-archive on the archives themselves (an INTERFACE library
+  # such as host has none; its own libraries are linked through it), ahead of the link
   # line's own (CMake's WHOLE_ARCHIVE feature refuses a library that another
   # one also links plainly, as conventions does checklib).
   set(wholeArchives "")
   foreach(library IN LISTS messageLibraries)
-    string(APPEND wholeArchives ",$<TARGET_FILE:${library}>")
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      string(APPEND wholeArchives ",$<TARGET_FILE:${library}>")
+    endif()
   endforeach()
   target_link_options(message_registry INTERFACE
                       "LINKER:--whole-archive${wholeArchives},--no-whole-archive")

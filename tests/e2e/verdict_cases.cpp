@@ -67,6 +67,11 @@ std::vector<VerdictCase> MakeCases() {
        "Слишком большое число (ожидалось Integer)"},
       {"listed_not_a_number", twoParts, "NO\n3\n1 2 4x\n", 2, pe,
        "Вместо \"4x\" ожидалось целое число"},
+      // Followed by enough bytes for the numbers to be parsed in place.
+      {"listed_above_32767_then_blanks", "3\n1 2\n", "NO\n2\n40000 3" + std::string(20, ' ') + "\n",
+       2, pe, "Слишком большое число (ожидалось Integer)"},
+      {"listed_not_a_number_then_more", twoParts, "NO\n3\n1 4x 2 5 6 7 8 9\n", 2, pe,
+       "Вместо \"4x\" ожидалось целое число"},
       // Quoted in the comment: markup for a log or a web page, and control
       // bytes, which only ever show as their glyphs.
       {"listed_markup", twoParts, "NO\n3\n1 2 &<>\"'x\n", 2, pe,

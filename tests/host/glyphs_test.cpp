@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checklib/short_string.h"
+#include "cp866/glyphs.h"
 #include "cp866/letters.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string Utf8Of(unsigned char byte) {
 
 TEST(Glyphs, EveryByteIsAGlyphAndOnlyCrAndLfStayControls) {
   for (int b = 0; b < 256; ++b) {
-    const char16_t c = host::GlyphOf(static_cast<unsigned char>(b));
+    const char16_t c = cp866::GlyphOf(static_cast<unsigned char>(b));
     if (b == '\r' || b == '\n') {
       EXPECT_EQ(c, b);
     } else {
@@ -32,10 +33,10 @@ TEST(Glyphs, CodePage866Table) {
     unsigned char byte;
     const char* utf8;
   };
-  const Case cases[] = {{0x00, " "},  {0x01, "☺"}, {0x07, "•"}, {0x1B, "←"}, {0x1F, "▼"},
-                        {0x7F, "⌂"},  {'A', "A"},  {0x80, "А"}, {0x9F, "Я"}, {0xA0, "а"},
-                        {0xAF, "п"},  {0xB0, "░"}, {0xC4, "─"}, {0xDF, "▀"}, {0xE0, "р"},
-                        {0xEF, "я"},  {0xF0, "Ё"}, {0xF1, "ё"}, {0xFC, "№"}, {0xFF, "\u00A0"}};
+  const Case cases[] = {{0x00, " "}, {0x01, "☺"}, {0x07, "•"}, {0x1B, "←"}, {0x1F, "▼"},
+                        {0x7F, "⌂"}, {'A', "A"},  {0x80, "А"}, {0x9F, "Я"}, {0xA0, "а"},
+                        {0xAF, "п"}, {0xB0, "░"}, {0xC4, "─"}, {0xDF, "▀"}, {0xE0, "р"},
+                        {0xEF, "я"}, {0xF0, "Ё"}, {0xF1, "ё"}, {0xFC, "№"}, {0xFF, "\u00A0"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8Of(c.byte), c.utf8) << "byte " << int(c.byte);
   }

@@ -3,23 +3,19 @@
 
 #include <cstdio>
 
+#include "cp866/encoding.h"
+#include "cp866/glyphs.h"
 #include "host/glyphs.h"
 #include "tests/support/misuse.h"
 
 std::string Cp866Bytes(const std::string& utf8) {
   std::string bytes;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : 2;
-    char32_t c = extra == 0 ? lead : lead & (extra == 1 ? 0x1Fu : 0x0Fu);
-    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    i += extra + 1;
+    const char32_t c = cp866::NextCharacter(utf8, i);
     int byte = -1;
     // Byte 0 and the space share a glyph; the space is the one meant.
     for (int candidate = 255; candidate >= 0 && byte < 0; --candidate) {
-      if (host::GlyphOf(static_cast<unsigned char>(candidate)) == c) byte = candidate;
+      if (cp866::GlyphOf(static_cast<unsigned char>(candidate)) == c) byte = candidate;
     }
     if (byte < 0) {
       char code[16];

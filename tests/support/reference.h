@@ -1,13 +1,16 @@
-// fuzz/reference.h: a second, plainly written account of what the checker
-// must decide, for the fuzz targets to hold the real one against. It works
-// on whole strings with wide arithmetic and shares no code with the reader
-// or the judge.
+// tests/support/reference.h: a second, plainly written account of what the
+// checker must decide, for the tests and the fuzz targets to hold the real
+// one against. It works on whole strings with wide arithmetic and shares no
+// code with the reader or the judge.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace reference {
 
@@ -47,6 +50,15 @@ class Text {
   std::string data;
   std::size_t at = 0;
 };
+
+// The sides of each component of the graph on vertices 1..n, found breadth
+// first, components in the order of their lowest vertex; conflict when an
+// edge joins two vertices of one side. An end above n is never looked at.
+struct Colouring {
+  bool conflict = false;
+  std::vector<std::set<int>> side0, side1;
+};
+Colouring Colour(int n, const std::vector<std::pair<int, int>>& edges);
 
 // How a run must end: the verdict (0, 1, 2 or 5), the comment in code page
 // 866 and, for a presentation error, whether it is the one for output left

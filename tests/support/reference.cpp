@@ -1,5 +1,5 @@
-// fuzz/reference.cpp
-#include "fuzz/reference.h"
+// tests/support/reference.cpp
+#include "tests/support/reference.h"
 
 #include <algorithm>
 #include <map>
@@ -30,12 +30,9 @@ const std::string& Text866(const std::string& utf8) {
   return found->second;
 }
 
-// The sides of each component, components in the order of their lowest
-// vertex; found breadth first.
-struct Colouring {
-  bool conflict = false;
-  std::vector<std::set<int>> side0, side1;
-};
+Ending Fail(const std::string& message) { return {5, Cut(message + " (in)"), false}; }
+
+}  // namespace
 
 Colouring Colour(int n, const std::vector<std::pair<int, int>>& edges) {
   std::vector<std::vector<int>> next(static_cast<std::size_t>(n) + 1);
@@ -72,10 +69,6 @@ Colouring Colour(int n, const std::vector<std::pair<int, int>>& edges) {
   }
   return result;
 }
-
-Ending Fail(const std::string& message) { return {5, Cut(message + " (in)"), false}; }
-
-}  // namespace
 
 std::string Cut(std::string text) {
   if (text.size() > 255) text.resize(255);
