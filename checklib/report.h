@@ -81,3 +81,5 @@ struct Report {
 // cut: one that takes no byte keeps its old text whole, one that fails
 // part-way stays as far as it got. For a report's own file.
 bool WriteWholeFile(const ShortString& name, std::string_view bytes);
+// The same for a name of any length (checker-explain's picture and page).
+bool WriteWholeFile(const char* name, std::string_view bytes);
