@@ -77,7 +77,8 @@ class BasicUtf8Text {
     Append("\"");
     char escape[4];
     for (const char c : bytes) {
-      const std::string_view escaped = utf8_text::QuotedEscape(static_cast<unsigned char>(c), escape);
+      const std::string_view escaped =
+          utf8_text::QuotedEscape(static_cast<unsigned char>(c), escape);
       Append(escaped.empty() ? std::string_view(&c, 1) : escaped);
     }
     return Append("\"");

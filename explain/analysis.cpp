@@ -45,7 +45,9 @@ class Scanner {
     if (buffer[position] == '\n') NewLine(position);
     if (++position == length) Refill();
   }
-  Place At() const { return Place{line, start + static_cast<std::int64_t>(position) - lineStart + 1}; }
+  Place At() const {
+    return Place{line, start + static_cast<std::int64_t>(position) - lineStart + 1};
+  }
 
   void SkipBlanks() {
     while (position < length) {
@@ -59,6 +61,55 @@ class Scanner {
       if (position < length) return;
       Refill();
     }
+  }
+
+  // The common edge line, straight from the buffer: blanks, two numbers of
+  // one to three digits from 1 to 100, each followed by a blank. True with
+  // the ends and the line of the first; false, with nothing read, for
+  // anything else, which the general way reads.
+  bool EdgeEnds(int& a, int& b, std::int64_t& lineOfA) {
+    if (length - position < 16) return false;
+    const char* p = buffer.data() + position;
+    const char* const last = buffer.data() + length - 8;
+    std::int64_t lines = 0;
+    const char* lineFeed = nullptr;
+    const auto blanks = [&] {
+      while (IsBlank(static_cast<unsigned char>(*p))) {
+        if (*p == '\n') {
+          ++lines;
+          lineFeed = p;
+        }
+        if (++p == last) return false;
+      }
+      return true;
+    };
+    const auto number = [&p](int& value) {
+      auto digit = static_cast<unsigned>(*p - '0');
+      if (digit > 9) return false;
+      unsigned v = digit;
+      for (int k = 1; k < 3; ++k) {
+        digit = static_cast<unsigned>(p[k] - '0');
+        if (digit > 9) {
+          p += k;
+          value = static_cast<int>(v);
+          return v >= 1 && v <= maxVertices && IsBlank(static_cast<unsigned char>(*p));
+        }
+        v = v * 10 + digit;
+      }
+      p += 3;
+      value = static_cast<int>(v);
+      return v >= 1 && v <= maxVertices && IsBlank(static_cast<unsigned char>(*p));
+    };
+    if (!blanks()) return false;
+    const std::int64_t linesBeforeA = lines;
+    if (!number(a) || !blanks() || !number(b)) return false;
+    lineOfA = line + linesBeforeA;
+    if (lineFeed != nullptr) {
+      line += lines;
+      lineStart = start + (lineFeed - buffer.data()) + 1;
+    }
+    position = static_cast<std::size_t>(p - buffer.data());
+    return true;
   }
 
   // The next integer as the reader's ReadInt takes it, or the fault.
@@ -206,9 +257,18 @@ class EdgeSet {
 };
 
 // One edge line read: left out when an end is above the vertex count, as the
-// judge leaves it out.
-void AddEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line) {
+// judge leaves it out. A line that repeats an edge, the common case of a
+// large test, is only counted, inline.
+void AddNewEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line);
+
+inline void AddEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line) {
   ++graph.edgeLines;
+  if (a > graph.vertexCount || b > graph.vertexCount || !edges.Has(a, b)) {
+    AddNewEdgeLine(graph, edges, a, b, line);
+  }
+}
+
+void AddNewEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line) {
   if (a > graph.vertexCount || b > graph.vertexCount) {
     ++graph.outsideEdgeLines;
     return;
@@ -336,6 +396,12 @@ GraphFacts ReadGraph(const std::filesystem::path& input) {
   };
   graph.wellFormed = true;
   while (true) {
+    int a = 0;
+    int b = 0;
+    if (std::int64_t line = 0; scanner.EdgeEnds(a, b, line)) {
+      AddEdgeLine(graph, edges, a, b, line);
+      continue;
+    }
     scanner.SkipBlanks();
     if (scanner.Peek() < 0) {
       if (scanner.Failed()) {
@@ -345,8 +411,6 @@ GraphFacts ReadGraph(const std::filesystem::path& input) {
       }
       break;
     }
-    int a = 0;
-    int b = 0;
     if (!readEnd(a)) {
       graph.wellFormed = false;
       break;
@@ -556,7 +620,9 @@ std::array<std::size_t, 2> ListedOnSides(const GraphFacts& graph, const AnswerFa
   for (const Listed& l : answer.listed) {
     if (l.value < 1 || l.value > graph.vertexCount) continue;
     const auto v = static_cast<std::size_t>(l.value);
-    if (graph.componentOf[v] == static_cast<int>(component)) ++onSide[graph.sideOf[v]];
+    if (graph.componentOf[v] == static_cast<int>(component)) {
+      ++onSide[static_cast<std::size_t>(graph.sideOf[v])];
+    }
   }
   return onSide;
 }
@@ -564,9 +630,9 @@ std::array<std::size_t, 2> ListedOnSides(const GraphFacts& graph, const AnswerFa
 int TakenSide(const GraphFacts& graph, const AnswerFacts& answer, std::size_t component) {
   const Component& c = graph.components[component];
   const std::array<std::size_t, 2> onSide = ListedOnSides(graph, answer, component);
-  for (int side = 0; side < 2; ++side) {
+  for (std::size_t side = 0; side < 2; ++side) {
     if (!c.side[side].empty() && onSide[side] == c.side[side].size() && onSide[1 - side] == 0) {
-      return side;
+      return static_cast<int>(side);
     }
   }
   return -1;

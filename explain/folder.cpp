@@ -40,8 +40,7 @@ std::string PlaceName(const fs::path& place) {
 // Lists the folder at the place below the top, then every folder below it
 // in the order of their names, links followed, each real folder once; false,
 // with the folder, when one cannot be listed.
-bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing,
-                fs::path& unlisted) {
+bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing, fs::path& unlisted) {
   const fs::path folder = place.empty() ? top : top / place;
   std::error_code error;
   const fs::path real = fs::canonical(folder, error);

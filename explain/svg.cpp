@@ -2,8 +2,8 @@
 #include "explain/svg.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <utility>
 
@@ -99,8 +99,8 @@ struct Drawing {
   };
   int height = 0;
   std::vector<Cell> cells;
-  std::vector<Point> at;     // vertex -> centre
-  std::vector<int> columnOf;  // vertex -> column in its cell
+  std::vector<Point> at;                     // vertex -> centre
+  std::vector<int> columnOf;                 // vertex -> column in its cell
   std::vector<std::uint8_t> listed, toList;  // vertex -> mark
   std::vector<Edge> edges;                   // drawn, in the order drawn
   std::set<Edge> proof;
@@ -191,8 +191,8 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
       << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
       << "<text x=\"10\" y=\"20\">" << textLegend << "</text>\n";
   if (drawing.onlyProof) {
-    out << "<text class=\"only-proof\" x=\"10\" y=\"40\">" << textOnlyProof
-        << drawing.proof.size() << textOf << graph.distinctEdges << ".</text>\n";
+    out << "<text class=\"only-proof\" x=\"10\" y=\"40\">" << textOnlyProof << drawing.proof.size()
+        << textOf << graph.distinctEdges << ".</text>\n";
   }
   for (std::size_t c = 0; c < drawing.cells.size(); ++c) {
     const Drawing::Cell& cell = drawing.cells[c];

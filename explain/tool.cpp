@@ -50,10 +50,8 @@ CHECKER_MESSAGE(textExplainedFirst, "Объяснён первый из них, 
 CHECKER_MESSAGE(textOrphan, "вывод без теста", "output without a test");
 CHECKER_MESSAGE(textOrphanComment, "Для этого вывода нет теста",
                 "There is no test for this output");
-CHECKER_MESSAGE(textTestFolderAgain, "папка тестов встречена снова",
-                "tests folder met again");
-CHECKER_MESSAGE(textOutputFolderAgain, "папка выводов встречена снова",
-                "outputs folder met again");
+CHECKER_MESSAGE(textTestFolderAgain, "папка тестов встречена снова", "tests folder met again");
+CHECKER_MESSAGE(textOutputFolderAgain, "папка выводов встречена снова", "outputs folder met again");
 CHECKER_MESSAGE(textFolderAgainComment, "Та же папка, что ", "The same folder as ");
 CHECKER_MESSAGE(textSearchedOnce, ", просмотрена один раз", ", searched once");
 CHECKER_MESSAGE(textSummaryTests, "Тестов: ", "Tests: ");
@@ -230,8 +228,8 @@ PageRow TestRow(const FolderTest& test, const fs::path& outputs, bool explained)
     const bool two = test.outputs.size() == 2;
     row.kind = two ? RowKind::twoOutputs : RowKind::noOutput;
     row.status = Utf8(two ? textTwoOutputs : textNoOutputStatus);
-    row.comment = two ? Utf8(textTwoOutputsComment) + OutputNames(test, outputs)
-                      : Utf8(textNoOutputComment);
+    row.comment =
+        two ? Utf8(textTwoOutputsComment) + OutputNames(test, outputs) : Utf8(textNoOutputComment);
     firstLine = row.status + " " + row.comment;
     if (two && judged) {
       firstLine += "\n" + Utf8(textExplainedFirst) +

@@ -363,7 +363,8 @@ TEST(Explanation, AFailureExplainsTheFailureAlone) {
   dir.Write("in.txt", twoParts);
   dir.Write("out.txt", "NO\n2\n1 2\n");
   const RunResult result = RunProgram(
-      {"/bin/sh", "-c", "exec </dev/null && ulimit -n 4 && exec \"$0\" in.txt out.txt --lang en", explainProgram},
+      {"/bin/sh", "-c", "exec </dev/null && ulimit -n 4 && exec \"$0\" in.txt out.txt --lang en",
+       explainProgram},
       dir.Path(), ConsoleKind::none);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.stdOut,
@@ -711,7 +712,8 @@ TEST(FolderMode, NoTestsFoundIsTheToolsFault) {
 // searched once and said so.
 TEST(FolderMode, LinksAreFollowedAndNamedAsFound) {
   const TempDir dir;
-  for (const char* folder : {"data/sample", "out/sample", "out/secret", "real/secret", "elsewhere"}) {
+  for (const char* folder :
+       {"data/sample", "out/sample", "out/secret", "real/secret", "elsewhere"}) {
     std::filesystem::create_directories(dir.File(folder));
   }
   dir.Write("data/sample/1.in", "3\n1 2\n2 3\n3 1\n");
@@ -789,7 +791,8 @@ TEST(FolderMode, AnUnlistableFolderIsNamed) {
   chmod(dir.File("data/secret").c_str(), 0755);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.stdOut, "");
-  EXPECT_EQ(result.stdErr, "checker-explain: cannot list the folder " + dir.File("data/secret") + "\n");
+  EXPECT_EQ(result.stdErr,
+            "checker-explain: cannot list the folder " + dir.File("data/secret") + "\n");
 }
 
 // The page never takes the place of a file the run lists or reads, found
@@ -807,7 +810,8 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   std::filesystem::create_symlink("../out/secret", dir.File("elsewhere/into-outputs"));
   std::filesystem::create_hard_link(dir.File("out/secret/orphan.out"), dir.File("hard.html"));
   const std::string reads = "checker-explain: the file to write is one the tool reads: ";
-  const std::string lies = "checker-explain: the file to write lies in a folder the tool searches: ";
+  const std::string lies =
+      "checker-explain: the file to write lies in a folder the tool searches: ";
   const struct {
     std::string page;
     std::string fault;
