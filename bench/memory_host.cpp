@@ -56,9 +56,11 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return static_cast<std::int64_t>(openFiles[static_cast<std::size_t>(file)].bytes->size());
 }
 
-FileIdentity IdentityOfOpenFile(FileHandle) { return FileIdentity{}; }
+FileIdentity IdentityOfOpenFile(FileHandle, const char*) { return FileIdentity{}; }
 FileIdentity IdentityOfName(const char*) { return FileIdentity{}; }
-FileHandle OpenForWriting(const char*) { return noFile; }
+WriteOpening OpenForWriting(const char*) { return WriteOpening{}; }
+bool LockWritten(FileHandle) { return false; }
+bool DiscardCreated(FileHandle, const char*) { return false; }
 bool WriteAll(FileHandle, const char*, std::size_t) { return false; }
 bool CutAtLength(FileHandle, std::uint64_t) { return false; }
 bool CloseWritten(FileHandle) { return false; }

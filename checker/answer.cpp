@@ -20,9 +20,9 @@ std::int16_t listedCount;
 constexpr ShortString textYes = Cp866("YES");
 constexpr ShortString textNo = Cp866("NO");
 CHECKER_MESSAGE(textInsteadQuoted, "\" вместо \"", "\" instead of \"");
-// Count, then the expected count: "Wrong answer: 2 vertices instead of 3".
-CHECKER_MESSAGE(textWrongCount, "Неверное количество вершин ", "Wrong answer: ");
-CHECKER_MESSAGE(textInsteadOf, " вместо ", " vertices instead of ");
+// Count, then the expected count: "The count is 2, not 3".
+CHECKER_MESSAGE(textWrongCount, "Неверное количество вершин ", "The count is ");
+CHECKER_MESSAGE(textInsteadOf, " вместо ", ", not ");
 CHECKER_MESSAGE(textBothSides, "В ответе есть вершины из пересечения долей",
                 "The answer has vertices from both sides of one component");
 CHECKER_MESSAGE(textNotInGraph, "В ответе есть вершины не принадлежащие графу",

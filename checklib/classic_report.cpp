@@ -81,12 +81,14 @@ bool WriteResultFile(const ClassicState& state) {
 
 // The status comes first: in result-file mode it is only recorded, as the
 // file's description line.
-Delivery DeliverClassic(const Judgement& given, const ShortString& resultFileName) {
+// A failure writes nothing, so it shows its own cause even where the result
+// file was refused.
+Delivery DeliverClassic(const Judgement& given, const ResultFile& resultFile) {
   const Judgement judgement = WithValidVerdict(given);
-  ClassicState state{judgement.verdict, judgement.comment, ShortString(), resultFileName};
+  ClassicState state{judgement.verdict, judgement.comment, ShortString(), resultFile.name};
   ShowVerdictStatus(state, judgement.extraOutput);
 
-  if (!state.resultFileName.Empty() && !WriteResultFile(state)) {
+  if (!state.resultFileName.Empty() && (resultFile.refused || !WriteResultFile(state))) {
     EnterFailure(state, textNoResultFile + state.resultFileName);
   }
 

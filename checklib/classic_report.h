@@ -8,7 +8,7 @@
 // console; ".Result Number = ", ".Result Description = " and
 // ".Check Comments = " lines ended by CR LF; exit code 0. A checker failure
 // (verdicts 3, 4 and 5, or a result file that cannot be created, written or
-// closed) is always shown on the console, light red "ОШИБКА" with a 100 Hz
+// closed, or that Finish refused) is always shown on the console, light red "ОШИБКА" with a 100 Hz
 // beep of 30 ms, writes no result file and exits with 5.
 #pragma once
 

@@ -133,8 +133,22 @@ void FileReader::BeginReading() {
   Advance();
 }
 
+void FileReader::Name(const ShortString& fileName, ReaderRole fileRole) {
+  name = fileName;
+  role = fileRole;
+}
+
+void FileReader::NameStream(host::FileHandle stream, ReaderRole fileRole) {
+  name.Clear();
+  role = fileRole;
+  file = stream;
+  streamNamed = true;
+}
+
 host::FileIdentity FileReader::Identity() const {
-  return opened ? host::IdentityOfOpenFile(file) : host::FileIdentity{};
+  if (opened || streamNamed) return host::IdentityOfOpenFile(file, name.CString());
+  if (name.Empty()) return host::FileIdentity{host::identityNotComparable};
+  return host::IdentityOfName(name.CString());
 }
 
 void FileReader::Close() {
@@ -142,6 +156,7 @@ void FileReader::Close() {
   host::CloseReading(file);
   file = host::noFile;
   opened = false;
+  streamNamed = false;
   cursor.Forget();
 }
 

@@ -37,7 +37,14 @@ class FileReader {
   // never opened fails at its first read, as a read failure. The reader's
   // name is empty; Close closes the stream.
   void OpenStream(host::FileHandle stream, ReaderRole fileRole);
-  // Which file the reader has open; unknown when it has none open.
+  // Names the file the reader is to read, before any reader opens: a run
+  // may end before this one opens, and Identity() must still tell which file
+  // it stands for. Open and OpenStream name theirs too.
+  void Name(const ShortString& fileName, ReaderRole fileRole);
+  void NameStream(host::FileHandle stream, ReaderRole fileRole);
+  // Which file the reader stands for: the file it has open (a stream it was
+  // named) by its handle, else the file its name names now (not comparable
+  // when it was named none).
   host::FileIdentity Identity() const;
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
@@ -183,9 +190,10 @@ class FileReader {
   BufferCursor cursor;
   ShortString name;
   ReaderRole role = roleInput;
-  // Meaningful only while opened.
+  // Meaningful only while opened, or named a stream.
   host::FileHandle file = 0;
   bool opened = false;
+  bool streamNamed = false;
   std::int32_t size = 0;
 };
 

@@ -3,18 +3,45 @@
 
 #include "host/files.h"
 
+namespace {
+
+// How many times a run opens the name again when, having the lock, it finds
+// that the name names another file or none: each time another run removed
+// the file in between. Far beyond what any number of runs sharing a file
+// brings about; a run that meets more fails instead of trying for ever.
+constexpr int mostOpenings = 64;
+
+// The file open for writing and locked where a lock can be had, named by the
+// name still; noFile when it could not be opened, or when the name's file
+// could not be told.
+host::WriteOpening OpenLocked(const char* name) {
+  for (int opening = 0; opening < mostOpenings; ++opening) {
+    const host::WriteOpening written = host::OpenForWriting(name);
+    if (written.file == host::noFile || !host::LockWritten(written.file)) return written;
+    const host::FileIdentity named = host::IdentityOfName(name);
+    const host::FileIdentity held = host::IdentityOfOpenFile(written.file, name);
+    if (host::SameFile(named, held)) return written;
+    if (written.created) host::DiscardCreated(written.file, name);
+    host::CloseWritten(written.file);
+    // What cannot be told is not tried again.
+    if (named.state == host::identityUnknown || held.state == host::identityUnknown) break;
+  }
+  return host::WriteOpening{};
+}
+
+}  // namespace
+
 bool WriteWholeFile(const ShortString& name, std::string_view bytes) {
   return WriteWholeFile(name.CString(), bytes);
 }
 
 bool WriteWholeFile(const char* name, std::string_view bytes) {
-  // An existing file is written over from its start and only then cut to
-  // the new length, so a write that fails at once (a file-size limit, a
-  // full disk) leaves its old text whole.
-  const host::FileHandle file = host::OpenForWriting(name);
-  if (file == host::noFile) return false;
-  const bool written =
-      host::WriteAll(file, bytes.data(), bytes.size()) && host::CutAtLength(file, bytes.size());
-  const bool closed = host::CloseWritten(file);
-  return written && closed;
+  const host::WriteOpening written = OpenLocked(name);
+  if (written.file == host::noFile) return false;
+  const bool whole = host::WriteAll(written.file, bytes.data(), bytes.size()) &&
+                     host::CutAtLength(written.file, bytes.size());
+  // Still under the lock: no other run can have written the file since.
+  if (!whole && written.created) host::DiscardCreated(written.file, name);
+  const bool closed = host::CloseWritten(written.file);
+  return whole && closed;
 }

@@ -10,16 +10,19 @@
 // from what the report answers: after a checker failure at once, otherwise
 // after closing the readers in the order input, output, answer.
 //
-// Today's delivery is the classic report (checklib/classic_report.h), in
-// force unless a program selects another. A convention of another testing
+// The classic report (checklib/classic_report.h) is in force unless a
+// program selects another. A convention of another testing
 // system is added by writing one more report and a start-up that selects it
 // (SelectReport, checklib/run.h); neither the judge nor the reader changes.
 //
 // Writing a report:
-// - deliver gets the judgement and the run's result file name (empty when the
-//   command line named none, or when Finish found it to be a file read).
-//   It does all its showing and writing, in its own order, and returns; it
-//   never calls Finish and never ends the process.
+// - deliver gets the judgement and the run's result file (ResultFile): its
+//   name, empty when the command line named none, and whether Finish refused
+//   it. A refused file is never opened: it is the failure of a file that
+//   cannot be created, and a report that writes its file on failures too
+//   shows the run's own failure first, then the refusal. deliver does all
+//   its showing and writing, in its own order, and returns; it never calls
+//   Finish and never ends the process.
 //   The run's readers may still be open, and a report must not read them.
 // - Verdicts 3 and 4 reach deliver as given; WithValidVerdict (verdict.h)
 //   turns them into the checker failure every convention so far reports.
@@ -38,7 +41,7 @@
 //
 // A report that tells only by its exit code, and its program:
 //
-//   Delivery DeliverByExitCode(const Judgement& given, const ShortString&) {
+//   Delivery DeliverByExitCode(const Judgement& given, const ResultFile&) {
 //     const Judgement judgement = WithValidVerdict(given);
 //     const bool failed = judgement.verdict == verdictFail;
 //     return Delivery{failed ? std::uint8_t{3} : std::uint8_t{judgement.verdict != 0}, failed};
@@ -71,15 +74,42 @@ struct Delivery {
   bool failed = false;
 };
 
+// The file a report writes, as Finish hands it over.
+struct ResultFile {
+  // Empty when the command line named none, or after a checker failure
+  // entered before the delivery.
+  ShortString name;
+  // Writing it could destroy a file the run reads (see Finish, run.h): it
+  // must not be opened. The report treats the refusal as a file that could
+  // not be created: NoResultFileText(name) (start_up.h), a checker failure.
+  bool refused = false;
+
+  constexpr ResultFile() = default;
+  // A result file not refused; for tests and for reports' own callers.
+  constexpr ResultFile(const ShortString& fileName, bool isRefused = false)
+      : name(fileName), refused(isRefused) {}
+};
+
 struct Report {
-  Delivery (*deliver)(const Judgement& judgement, const ShortString& resultFileName);
+  Delivery (*deliver)(const Judgement& judgement, const ResultFile& resultFile);
 };
 
 // Creates or replaces the named file with the bytes and closes it; false when
 // the file could not be created, completely written, cut to the bytes'
-// length or closed. An existing file is written over from its start, then
-// cut: one that takes no byte keeps its old text whole, one that fails
-// part-way stays as far as it got. For a report's own file.
+// length or closed. This is the one place that says how a file is written:
+// - a new file is created; an existing one is written over from its start
+//   and then cut to the bytes' length, so one that takes no byte keeps its
+//   old text whole and one that fails part-way stays as far as it got;
+// - a file this call created and could not write whole is removed again,
+//   so no part-written new file is ever left to be read as a result;
+// - a regular file is held under an exclusive lock (host::LockWritten)
+//   from before the write until after the cut, so that runs writing one
+//   file at once each leave their whole text and the last one stands;
+//   having the lock, the call checks that the name still names the file it
+//   holds (another run may have removed it) and opens the name again if
+//   not.
+// For a report's own file; whether it may be written at all is Finish's
+// question (ResultFile::refused).
 bool WriteWholeFile(const ShortString& name, std::string_view bytes);
 // The same for a name of any length (checker-explain's picture and page).
 bool WriteWholeFile(const char* name, std::string_view bytes);

@@ -15,14 +15,18 @@ CHECKER_MESSAGE(textExtraOutput, "Лишняя информация в выхо�
 // zero like the rest.
 const Report* selectedReport = nullptr;
 
-// Whether the result file would be one of the files the run has open for
-// reading: by the same name, a link or a hard link (or, on Windows, the same
-// name in another case). Writing it would destroy a file being judged.
-bool ResultFileIsRead(const ShortString& name) {
+// Whether writing the result file could destroy a file the run reads: one
+// the command line names, opened or not (an open one by its handle, any
+// other by what its name names now), standard input included. By the same
+// name, a link or a hard link (or, on Windows, the same name in another
+// case), and whenever an identity cannot be told: then nothing is written.
+bool ResultFileRefused(const ShortString& name) {
   const host::FileIdentity result = host::IdentityOfName(name.CString());
-  if (!result.known) return false;
+  // A name that reaches no file yet, a FIFO or /dev/null destroys nothing;
+  // the readers are not asked.
+  if (result.state != host::identityKnown) return result.state == host::identityUnknown;
   for (const FileReader* reader : {&inputReader, &outputReader, &answerReader}) {
-    if (host::SameFile(result, reader->Identity())) return true;
+    if (host::MayBeSameFile(result, reader->Identity())) return true;
   }
   return false;
 }
@@ -61,16 +65,11 @@ void Finish(Verdict verdict, ShortString comment) {
     judgement = Judgement{verdictPresentationError, textExtraOutput, true};
   }
 
-  // A result file that is a file being read is never written: the run is a
-  // failure naming it, delivered as one whose result file could not be
-  // created. Asked here, when the file is about to be written, of the
-  // readers open now; a file that never opened (a missing one) is not read.
-  if (!resultFileName.Empty() && ResultFileIsRead(resultFileName)) {
-    judgement = Judgement{verdictFail, textNoResultFile + resultFileName, false};
-    resultFileName.Clear();
-  }
-
-  const Delivery delivery = ReportInForce().deliver(judgement, resultFileName);
+  // Asked here, when the verdict is known: a report that writes nothing for
+  // it (the classic report after a failure) shows the failure's own cause.
+  const ResultFile resultFile(resultFileName,
+                              !resultFileName.Empty() && ResultFileRefused(resultFileName));
+  const Delivery delivery = ReportInForce().deliver(judgement, resultFile);
 
   // After a checker failure the readers stay open; the process's end
   // releases them.

@@ -109,6 +109,15 @@ void StartRun(const StartUpPlan& plan) {
   const host::FileHandle standardInput =
       outputOnStandardInput ? host::StandardInput() : host::noFile;
   FileReader* const readers[3] = {&inputReader, &outputReader, &answerReader};
+  // Every file is named before any opens: Finish compares the result file
+  // with each of them, also with those the run ends before opening.
+  for (const ReaderRole role : plan.openingOrder) {
+    if (role == roleOutput && outputOnStandardInput) {
+      outputReader.NameStream(standardInput, roleOutput);
+    } else {
+      readers[role]->Name(line.Argument(plan.fileArgument[role]), role);
+    }
+  }
   for (const ReaderRole role : plan.openingOrder) {
     if (role == roleOutput && outputOnStandardInput) {
       outputReader.OpenStream(standardInput, roleOutput);

@@ -89,7 +89,8 @@ struct StartUpPlan {
 // - standard input taken, when the output is read from it, before any file
 //   is opened, which could otherwise take the place of a standard input the
 //   process was started without;
-// - the three readers opened in the plan's order.
+// - the three readers named their files (standard input by its handle),
+//   then opened in the plan's order.
 //
 // Returns only when all went well.
 void StartRun(const StartUpPlan& plan);

@@ -6,7 +6,15 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(mingwTriple x86_64-w64-mingw32)
-set(CMAKE_CXX_COMPILER ${mingwTriple}-g++)
+# The compiler from PATH unless one is given (-DCMAKE_CXX_COMPILER=...).
+if(NOT CMAKE_CXX_COMPILER)
+  find_program(mingwCompiler ${mingwTriple}-g++ NO_CACHE)
+  if(NOT mingwCompiler)
+    message(FATAL_ERROR "${mingwTriple}-g++ is not installed: apt-get install "
+                        "g++-mingw-w64-x86-64 (the Debian package)")
+  endif()
+  set(CMAKE_CXX_COMPILER "${mingwCompiler}")
+endif()
 set(CMAKE_RC_COMPILER ${mingwTriple}-windres)
 
 # Libraries and headers come from the MinGW sysroot only; programs run here.

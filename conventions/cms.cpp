@@ -25,7 +25,7 @@ bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());
 }
 
-Delivery DeliverCms(const Judgement& judgement, const ShortString&) {
+Delivery DeliverCms(const Judgement& judgement, const ResultFile&) {
   Judgement settled = Settled(judgement);
   CmsStreams streams = CmsReportStreams(settled);
   const std::string_view score = streams.output.View();

@@ -6,35 +6,25 @@
 #include "checklib/start_up.h"
 #include "conventions/report_parts.h"
 #include "host/process.h"
-#include "host/streams.h"
 
 namespace {
 
-Delivery Deliver(const Judgement& judgement, const ShortString& messageFileName) {
-  Judgement settled = Settled(judgement);
-  Utf8Text message = KattisMessage(settled);
-  // No name only before start-up has recorded one: a wrong command line.
-  const bool named = !messageFileName.Empty();
-  if (!named || !WriteWholeFile(messageFileName, message.View())) {
-    if (named) {
-      settled = Judgement{verdictFail, NoResultFileText(messageFileName), false};
-      message = KattisMessage(settled);
-    }
-    // Only a failure gets here. DOMjudge appends standard error to the
-    // judgement message, so the text goes there only when the message holds
-    // none; nothing more can be done when this write fails too.
-    host::WriteStandardError(message.View().data(), message.View().size());
-  }
-  const bool failed = settled.verdict == verdictFail;
-  return Delivery{failed                         ? kattisFailure
-                  : settled.verdict == verdictOk ? kattisAccepted
-                                                 : kattisRejected,
+// DOMjudge appends standard error to the judgement message, so a failure's
+// text goes there only when the message holds none.
+Delivery Deliver(const Judgement& judgement, const ResultFile& messageFile) {
+  const FileDelivery delivered = DeliverIntoFile(
+      judgement, messageFile,
+      [](const Judgement& settled, const ShortString&) { return KattisMessage(settled); });
+  const Verdict verdict = delivered.settled.verdict;
+  const bool failed = verdict == verdictFail;
+  return Delivery{failed                 ? kattisFailure
+                  : verdict == verdictOk ? kattisAccepted
+                                         : kattisRejected,
                   failed};
 }
 
 constexpr ShortString kattisArguments =
     Cp866(" <input file> <answer file> <feedback dir> [<argument>...] < <output file>");
-constexpr std::string_view englishArgument = "english";
 
 ShortString KattisUsage() { return UsageLine(host::ProgramPath(), kattisArguments); }
 
@@ -61,13 +51,8 @@ void KattisStartUp() {
   StartRun(kattisPlan);
 }
 
-bool KattisAsksForEnglish() { return host::ArgumentGiven(4, englishArgument); }
+bool KattisAsksForEnglish() { return FlagsAskForEnglish(4); }
 
-Utf8Text KattisMessage(const Judgement& settled) {
-  Utf8Text message;
-  AppendStatusLine(message, settled);
-  message.Append("\n");
-  return message;
-}
+Utf8Text KattisMessage(const Judgement& settled) { return StatusLineText(settled); }
 
 const Report kattisReport{Deliver};

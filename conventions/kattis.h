@@ -16,8 +16,9 @@
 // written anywhere. Standard error gets the status line and LF only when the
 // judgement message was not written: a wrong command line, a feedback folder
 // whose name is too long, or a judgement message that cannot be written or
-// that is one of the files read (Finish), which is a failure with
-// "Невозможно создать файл с результатом проверки" and the name.
+// that Finish refused, which is a failure with "Невозможно создать файл с
+// результатом проверки" and the name; a run that failed of its own shows
+// its own status line first, on a line of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,10 @@
 // conventions/report_parts.cpp
 #include "conventions/report_parts.h"
 
+#include "checklib/start_up.h"
+#include "host/process.h"
+#include "host/streams.h"
+
 Judgement Settled(const Judgement& judgement) {
   const Judgement valid = WithValidVerdict(judgement);
   switch (valid.verdict) {
@@ -18,4 +22,39 @@ Judgement Settled(const Judgement& judgement) {
 void AppendStatusLine(Utf8Text& text, const Judgement& settled, RefusedCharacters refused) {
   text.AppendGlyphs(StatusText(settled.verdict), refused);
   if (!settled.comment.Empty()) text.Append(" ").AppendGlyphs(settled.comment, refused);
+}
+
+bool FlagsAskForEnglish(std::size_t firstFlag) { return host::ArgumentGiven(firstFlag, "english"); }
+
+Utf8Text StatusLineText(const Judgement& settled) {
+  Utf8Text line;
+  AppendStatusLine(line, settled);
+  line.Append("\n");
+  return line;
+}
+
+namespace {
+
+// Standard error only informs here, so a failed write changes nothing.
+void ShowStatusLine(const Judgement& settled) {
+  const Utf8Text line = StatusLineText(settled);
+  host::WriteStandardError(line.View().data(), line.View().size());
+}
+
+}  // namespace
+
+FileDelivery DeliverIntoFile(const Judgement& judgement, const ResultFile& file,
+                             FileText fileText) {
+  FileDelivery delivery{Settled(judgement), false};
+  // No name only before start-up has recorded one: a wrong command line.
+  if (!file.name.Empty()) {
+    delivery.written =
+        !file.refused && WriteWholeFile(file.name, fileText(delivery.settled, file.name).View());
+    if (delivery.written) return delivery;
+    // A failure whose file is lost shows its own cause first.
+    if (delivery.settled.verdict == verdictFail) ShowStatusLine(delivery.settled);
+    delivery.settled = Judgement{verdictFail, NoResultFileText(file.name), false};
+  }
+  ShowStatusLine(delivery.settled);
+  return delivery;
 }

@@ -42,17 +42,24 @@ std::uint8_t ExitCodeOf(Verdict settled, const ExitCodes& codes) {
   }
 }
 
-Delivery DeliverTestlib(const Judgement& judgement, const ShortString& reportFileName,
+// Standard error only informs: the exit code and the report file carry the
+// verdict, so a failed write changes nothing.
+void ShowTestlibLine(const Judgement& settled) {
+  const Utf8Text line = TestlibErrorLine(settled);
+  host::WriteStandardError(line.View().data(), line.View().size());
+}
+
+Delivery DeliverTestlib(const Judgement& judgement, const ResultFile& reportFile,
                         const ExitCodes& codes, ReportFileForm form) {
   Judgement settled = Settled(judgement);
-  if (!reportFileName.Empty() &&
-      !WriteWholeFile(reportFileName, TestlibReportFile(settled, form).View())) {
-    settled = Judgement{verdictFail, NoResultFileText(reportFileName), false};
+  if (!reportFile.name.Empty() &&
+      (reportFile.refused ||
+       !WriteWholeFile(reportFile.name, TestlibReportFile(settled, form).View()))) {
+    // A failure whose report is lost shows its own cause first.
+    if (settled.verdict == verdictFail) ShowTestlibLine(settled);
+    settled = Judgement{verdictFail, NoResultFileText(reportFile.name), false};
   }
-  const Utf8Text line = TestlibErrorLine(settled);
-  // Standard error only informs: the exit code and the report file carry
-  // the verdict, so a failed write changes nothing.
-  host::WriteStandardError(line.View().data(), line.View().size());
+  ShowTestlibLine(settled);
   return Delivery{ExitCodeOf(settled.verdict, codes), settled.verdict == verdictFail};
 }
 
@@ -113,15 +120,15 @@ Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form) {
   return file;
 }
 
-const Report testlibReport{[](const Judgement& judgement, const ShortString& name) {
-  return DeliverTestlib(judgement, name, testlibExitCodes, formPlain);
+const Report testlibReport{[](const Judgement& judgement, const ResultFile& file) {
+  return DeliverTestlib(judgement, file, testlibExitCodes, formPlain);
 }};
-const Report testlibXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return DeliverTestlib(judgement, name, testlibExitCodes, formXml);
+const Report testlibXmlReport{[](const Judgement& judgement, const ResultFile& file) {
+  return DeliverTestlib(judgement, file, testlibExitCodes, formXml);
 }};
-const Report ejudgeReport{[](const Judgement& judgement, const ShortString& name) {
-  return DeliverTestlib(judgement, name, ejudgeExitCodes, formPlain);
+const Report ejudgeReport{[](const Judgement& judgement, const ResultFile& file) {
+  return DeliverTestlib(judgement, file, ejudgeExitCodes, formPlain);
 }};
-const Report ejudgeXmlReport{[](const Judgement& judgement, const ShortString& name) {
-  return DeliverTestlib(judgement, name, ejudgeExitCodes, formXml);
+const Report ejudgeXmlReport{[](const Judgement& judgement, const ResultFile& file) {
+  return DeliverTestlib(judgement, file, ejudgeExitCodes, formXml);
 }};

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The longest text: the XML line with the longest outcome word around a
-// comment of 255 quotation marks.
+// The longest text of the testlib family: the XML line with the longest
+// outcome word around a comment of 255 quotation marks.
 constexpr std::size_t longestText =
     sizeof R"(<?xml version="1.0" encoding="utf-8"?><result outcome="presentation-error">)" +
     ShortString::capacity * sizeof "&quot;" + sizeof "</result>\n";
@@ -28,7 +28,11 @@ std::size_t GlyphOf(unsigned char byte, RefusedCharacters refused, char* out) {
   return host::GlyphUtf8(byte, out);
 }
 
-std::string_view XmlEntity(char c) {
+std::string_view XmlEntity(char c, XmlEscapes escapes) {
+  if (escapes == escapeMarkupAndLineEnds) {
+    if (c == '\r') return "&#13;";
+    if (c == '\n') return "&#10;";
+  }
   switch (c) {
     case '&':
       return "&amp;";

@@ -16,13 +16,19 @@
 // must be written as U+FFFD, the replacement character. Null: none refused.
 using RefusedCharacters = bool (*)(char16_t character);
 
+// Which characters an XML text writes as references: the markup (&, <, >
+// and ") alone, or CR and LF too, which a parser would otherwise read back
+// as LF.
+enum XmlEscapes : unsigned char { escapeMarkup, escapeMarkupAndLineEnds };
+
 namespace utf8_text {
 
 // The UTF-8 of a code page 866 byte's glyph, or of U+FFFD when the glyph is
 // refused: 1 to 3 bytes.
 std::size_t GlyphOf(unsigned char byte, RefusedCharacters refused, char* out);
-// &amp; &lt; &gt; &quot; for those four bytes, else empty.
-std::string_view XmlEntity(char c);
+// &amp; &lt; &gt; &quot; for those four bytes, with escapeMarkupAndLineEnds
+// &#13; and &#10; for CR and LF, else empty.
+std::string_view XmlEntity(char c, XmlEscapes escapes = escapeMarkup);
 // \\ \" \t \r \n, or \xNN for a byte that is not printable ASCII; empty for
 // a printable byte, which stands for itself between quotation marks.
 std::string_view QuotedEscape(unsigned char byte, char* out);
@@ -50,18 +56,22 @@ class BasicUtf8Text {
     }
     return *this;
   }
-  // As AppendGlyphs, with &, <, > and " written as XML entities.
-  BasicUtf8Text& AppendEscapedGlyphs(const ShortString& text) {
+  // As AppendGlyphs, with &, <, > and " written as XML entities, and with
+  // escapeMarkupAndLineEnds CR and LF as character references. The glyphs
+  // of CR and LF are CR and LF; every other byte that is markup is its own
+  // glyph.
+  BasicUtf8Text& AppendEscapedGlyphs(const ShortString& text, XmlEscapes escapes = escapeMarkup) {
     char glyph[3];
     for (std::size_t i = 0; i < text.Length(); ++i) {
-      const std::string_view entity = utf8_text::XmlEntity(static_cast<char>(text[i]));
+      const std::string_view entity = utf8_text::XmlEntity(static_cast<char>(text[i]), escapes);
       Append(entity.empty() ? std::string_view(glyph, utf8_text::GlyphOf(text[i], nullptr, glyph))
                             : entity);
     }
     return *this;
   }
-  // UTF-8 text with &, <, > and " written as XML entities.
-  BasicUtf8Text& AppendXmlEscaped(std::string_view utf8) {
+  // The bytes as they are, UTF-8 already, with &, <, > and " written as XML
+  // entities.
+  BasicUtf8Text& AppendEscapedUtf8(std::string_view utf8) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
       const std::string_view entity = utf8_text::XmlEntity(utf8[i]);
@@ -107,9 +117,9 @@ class BasicUtf8Text {
 // A buffer of fixed size, for the reports: no memory is asked for.
 class FixedUtf8Store {
  public:
-  // Room for the longest text any report writes: a comment of 255 bytes,
-  // each escaped to at most six, inside a line of XML.
-  static constexpr std::size_t capacity = 2048;
+  // Room for the longest text any report writes: a name and a comment of
+  // 255 bytes each, every byte escaped to at most six, inside a line of XML.
+  static constexpr std::size_t capacity = 4096;
 
   // Bytes past the capacity are dropped; no report comes near it.
   void Put(std::string_view part) {

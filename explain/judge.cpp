@@ -16,7 +16,7 @@ namespace {
 // What the run's report was handed, settled.
 Judgement captured;
 
-Delivery Capture(const Judgement& judgement, const ShortString&) {
+Delivery Capture(const Judgement& judgement, const ResultFile&) {
   captured = Settled(judgement);
   return Delivery{0, captured.verdict == verdictFail};
 }

@@ -36,7 +36,7 @@ CHECKER_MESSAGE(textCycleProof, "  Доказательство: нечётны�
                 "  The proof: an odd cycle of length ");
 CHECKER_MESSAGE(textBackTo, " (и снова ", " (and back to ");
 CHECKER_MESSAGE(textRightNo, "Правильный ответ: NO, вершин в ответе ",
-                "The right answer: NO, with the vertex count ");
+                "The right answer: NO, with the count ");
 CHECKER_MESSAGE(textComponent, "  Компонента ", "  Component ");
 CHECKER_MESSAGE(textComponentWord, "в компоненте ", "component ");
 CHECKER_MESSAGE(textSideA, "доля A", "side A");
@@ -79,10 +79,10 @@ CHECKER_MESSAGE(textSideSize, " (вершин в ней ", " (its size ");
 CHECKER_MESSAGE(textOfVertices,
                 "), перечислено вершин компоненты: ", "), of the component's vertices listed: ");
 CHECKER_MESSAGE(textListedUnread, "не читается перечисленное число номер ",
-                "cannot read listed number ");
+                "cannot read the listed number at place ");
 CHECKER_MESSAGE(textVertex, "вершина ", "vertex ");
-CHECKER_MESSAGE(textTwice, " указана дважды: номером ", " is listed twice: as number ");
-CHECKER_MESSAGE(textAndAs, " и номером ", " and as number ");
+CHECKER_MESSAGE(textTwice, " указана дважды: номером ", " is listed twice: at place ");
+CHECKER_MESSAGE(textAndAs, " и номером ", " and at place ");
 CHECKER_MESSAGE(textBothSides,
                 " взяты вершины обеих долей: ", " has listed vertices on both sides: ");
 CHECKER_MESSAGE(textAnd, " и ", " and ");
@@ -90,7 +90,7 @@ CHECKER_MESSAGE(textPath,
                 "  Путь между ними нечётной длины, значит они в разных "
                 "долях: ",
                 "  A path of odd length joins them, so they are on opposite sides: ");
-CHECKER_MESSAGE(textNotInGraph, " (номер в списке ", " (number in the list ");
+CHECKER_MESSAGE(textNotInGraph, " (номер в списке ", " (listed at place ");
 CHECKER_MESSAGE(textNotVertex, " не вершина графа: вершины 1..",
                 " is not a vertex of the graph: the vertices are 1..");
 CHECKER_MESSAGE(textNoVertices, " не вершина графа: в графе нет вершин",
@@ -104,7 +104,7 @@ CHECKER_MESSAGE(textNotShown, ", не показано ещё: ", ", not shown: 
 CHECKER_MESSAGE(textStopCount, "  Проверка остановилась на количестве.",
                 "  The judge stopped at the count.");
 CHECKER_MESSAGE(textStopAt, "  Проверка остановилась на перечисленном числе номер ",
-                "  The judge stopped at listed number ");
+                "  The judge stopped at place ");
 CHECKER_MESSAGE(textStopRepeat, ": это повтор.", ": a repeat.");
 CHECKER_MESSAGE(textStopUnread, ": оно не читается.", ": it cannot be read.");
 CHECKER_MESSAGE(textEither, ": подходит любая доля (вершин в каждой ",

@@ -49,7 +49,7 @@ class Text : public BasicUtf8Text<GrowingStore> {
   }
   // UTF-8 text with &, <, > and " as XML entities.
   Text& Escaped(std::string_view utf8) {
-    AppendXmlEscaped(utf8);
+    AppendEscapedUtf8(utf8);
     return *this;
   }
 

@@ -136,13 +136,13 @@ bool ParseCall(const std::vector<std::string>& arguments, Call& call, std::strin
   return true;
 }
 
-// Whether the file to write is one of those read: the same name, a link to
-// it or a hard link, as the host tells files apart. Writing it would lose a
-// jury's or a contestant's file.
+// Whether the file to write may be one of those read: the same name, a link
+// to it or a hard link, as the host tells files apart, and any file the
+// system cannot tell. Writing it could lose a jury's or a contestant's file.
 bool IsOneOf(const fs::path& written, const std::vector<fs::path>& read) {
   const host::FileIdentity identity = host::IdentityOfName(written.string().c_str());
   for (const fs::path& file : read) {
-    if (host::SameFile(identity, host::IdentityOfName(file.string().c_str()))) return true;
+    if (host::MayBeSameFile(identity, host::IdentityOfName(file.string().c_str()))) return true;
   }
   return false;
 }

@@ -57,7 +57,7 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
 //           bit 7: the answer file holds the contestant's output
 //   byte 1: the offset of the failing read
 //   byte 2, bits 0-2: the program whose start-up and report run, by its place
-//           in wholeRunPrograms; 7 is taken as 0
+//           in wholeRunPrograms
 //           bits 3-4: the system fails to open one file for want of its
 //           resources: 1 the test input, 2 the contestant's output (not
 //           Kattis's standard input, which is never opened by name), 3 the
@@ -80,6 +80,7 @@ inline constexpr WholeRunProgram wholeRunPrograms[] = {
     {convention_model::Program::ejudge, true},
     {convention_model::Program::kattis, false},
     {convention_model::Program::cms, false},
+    {convention_model::Program::pc2, false},
 };
 inline constexpr unsigned wholeRunProgramCount = std::size(wholeRunPrograms);
 

@@ -26,12 +26,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "checker/answer.h"
 #include "checklib/start_up.h"
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
+#include "conventions/pc2.h"
 #include "conventions/testlib.h"
 #include "explain/analysis.h"
 #include "fuzz/finding.h"
@@ -87,6 +89,7 @@ bool IsTestlibFamily(const Run& run) {
 std::string CommandLineOf(const Run& run) {
   if (run.program == Program::kattis) return "in ans fb";
   if (run.program == Program::cms) return "in ans out";
+  if (run.program == Program::pc2) return "in out ans res";
   return run.xml ? "in out ans res -appes" : run.resultFile ? "in out ans res" : "in out ans";
 }
 
@@ -107,6 +110,9 @@ void StartUpOf(const std::optional<Program>& program) {
       return;
     case Program::cms:
       CmsStartUp();
+      return;
+    case Program::pc2:
+      Pc2StartUp();
       return;
   }
 }
@@ -137,7 +143,7 @@ bool WritesAFile(const Run& run) {
   if (!run.program || run.program == Program::testlib || run.program == Program::ejudge) {
     return run.resultFile || run.xml;
   }
-  return run.program == Program::kattis;
+  return run.program == Program::kattis || run.program == Program::pc2;
 }
 
 Seen Perform(const Run& run) {
@@ -163,6 +169,15 @@ Seen Perform(const Run& run) {
   seen.console = host.console;
   seen.consoleBytes = host.consoleBytes;
   seen.created = host.created;
+  // A file written through the link to a missing file is the program's own.
+  const auto link = host.links.find(FileNameOf(run));
+  if (link != host.links.end()) {
+    auto written = seen.created.extract(link->second);
+    if (written) {
+      written.key() = link->first;
+      seen.created.insert(std::move(written));
+    }
+  }
   seen.opened = host.readersOpened;
   seen.closed = host.readersClosed;
   seen.standardOutput = host.standardOutput;
@@ -217,18 +232,33 @@ StartUpEnd StartUpOf(const Run& run) {
   return end;
 }
 
-// The file the program would write is one it has open for reading when the
-// run ends.
+// The file the program would write is one the command line names for
+// reading, and one that is there: it is compared whether it was opened or
+// not (Kattis's standard input is always there; a file whose open fails is
+// there too).
 bool Refused(const Run& run) {
-  return run.writtenIs != 0 && WritesAFile(run) && StartUpOf(run).open[run.writtenIs];
+  if (run.writtenIs == 0 || !WritesAFile(run)) return false;
+  if (run.program == Program::kattis && run.writtenIs == 2) return true;
+  const std::optional<std::string>* files[4] = {nullptr, &run.input, &run.output, &run.answer};
+  return run.openFault == run.writtenIs || files[run.writtenIs]->has_value();
 }
 
-// How the run must end, by the reference's judgement.
-reference::Ending ExpectedEnding(const Run& run) {
-  if (Refused(run)) return reference::Ending{5, reference::NoResultFile(FileNameOf(run)), false};
+// How the run ends by its own judgement, whatever becomes of its file.
+reference::Ending OwnEnding(const Run& run) {
   const StartUpEnd end = StartUpOf(run);
   if (end.ending) return *end.ending;
   return reference::Judge(run.input, run.output);
+}
+
+// How the checker's run must end: a refused result file is the failure
+// naming it, unless the run failed of its own, which writes nothing anyway
+// and shows its own cause.
+reference::Ending ExpectedEnding(const Run& run) {
+  const reference::Ending own = OwnEnding(run);
+  if (Refused(run) && own.verdict != 5) {
+    return reference::Ending{5, reference::NoResultFile(FileNameOf(run)), false};
+  }
+  return own;
 }
 
 // What every run must look like, whatever its input.
@@ -344,13 +374,15 @@ convention_model::ReportForm ReportFormOf(const Run& run) {
                           : convention_model::ReportForm::none;
 }
 
-// A refused run's ending is the failure naming its file, which it never
-// writes.
+// A refused run never writes its file: it ends in the failure naming it,
+// after the line of its own failure if it had one.
 Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
   const convention_model::Outcome outcome =
-      Refused(run) ? convention_model::UnwrittenFailure(*run.program, Glyphs(ending.comment))
-                   : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run),
-                                                       ending.verdict, Glyphs(ending.comment));
+      Refused(run)
+          ? convention_model::UnwrittenFile(*run.program, ending.verdict, Glyphs(ending.comment),
+                                            Glyphs(reference::NoResultFile(FileNameOf(run))))
+          : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run), ending.verdict,
+                                              Glyphs(ending.comment), FileNameOf(run));
   Expected expected;
   expected.exitCode = outcome.exitCode;
   expected.standardOutput = outcome.standardOutput;
@@ -389,6 +421,21 @@ void RequireNoControlBytes(const std::string& text, const char* what) {
   }
 }
 
+// An XML text: no raw markup, and every & the start of an entity; with
+// lineEnds, no CR or LF but as character references.
+void RequireEscaped(const std::string& content, bool lineEnds) {
+  Require(content.find_first_of(lineEnds ? "<>\"\r\n" : "<>\"") == std::string::npos,
+          "no raw markup in the text");
+  for (std::size_t at = content.find('&'); at != std::string::npos;
+       at = content.find('&', at + 1)) {
+    const std::string_view rest = std::string_view(content).substr(at);
+    Require(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
+                rest.starts_with("&quot;") ||
+                (lineEnds && (rest.starts_with("&#13;") || rest.starts_with("&#10;"))),
+            "every & begins an entity");
+  }
+}
+
 // The XML report: the one line, and markup only where the report puts it.
 void RequireXmlShape(const std::string& file) {
   const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"";
@@ -397,14 +444,25 @@ void RequireXmlShape(const std::string& file) {
   Require(open != std::string::npos, "XML outcome closed");
   const std::string content =
       file.substr(open + 2, file.size() - (open + 2) - std::string("</result>\n").size());
-  Require(content.find_first_of("<>\"") == std::string::npos, "no raw markup in the comment");
-  for (std::size_t at = content.find('&'); at != std::string::npos;
-       at = content.find('&', at + 1)) {
-    const std::string_view rest = std::string_view(content).substr(at);
-    Require(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
-                rest.starts_with("&quot;"),
-            "every & begins an entity");
-  }
+  RequireEscaped(content, false);
+}
+
+// PC^2's result file: the one line, one of the four outcomes, the name
+// given, and markup only where the report puts it.
+void RequirePc2Shape(const std::string& file) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"";
+  Require(file.starts_with(head) && file.ends_with("</result>\n"), "result file's frame");
+  const std::size_t outcomeEnd = file.find("\" security=\"res\">", head.size());
+  Require(outcomeEnd != std::string::npos, "outcome, then security the name given");
+  const std::string outcome = file.substr(head.size(), outcomeEnd - head.size());
+  bool known = false;
+  for (const int verdict : convention_model::settledVerdicts)
+    known = known || outcome == convention_model::Pc2Outcome(verdict);
+  Require(known, "one of PC^2's four judgement names");
+  const std::size_t start = outcomeEnd + std::string("\" security=\"res\">").size();
+  const std::string content =
+      file.substr(start, file.size() - start - std::string("</result>\n").size());
+  RequireEscaped(content, true);
 }
 
 // What every run of another system's program must look like, whatever its
@@ -414,12 +472,20 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
   RequireEqual(ConsoleEvents{RestoreEvent()}, seen.console, "nothing on the console");
   RequireEqual(0, seen.beeps, "no beep");
   const int v = seen.exitCode;
-  const int failure = convention_model::ExitCode(*run.program, 5);
-  bool allowed = false;
+  const bool pc2 = run.program == Program::pc2;
+  // PC^2's exit code tells only whether its result file was written; its
+  // file tells a failure.
+  const int failure = pc2 ? convention_model::UnwrittenFailure(Program::pc2, "").exitCode
+                          : convention_model::ExitCode(*run.program, 5);
+  bool allowed = v == failure;
   for (const int verdict : convention_model::settledVerdicts)
     allowed = allowed || v == convention_model::ExitCode(*run.program, verdict);
   Require(allowed, "exit code allowed");
-  if (v == failure) {
+  const bool failed =
+      v == failure ||
+      (pc2 && seen.created.contains("res") &&
+       seen.created.at("res").find(convention_model::Pc2Outcome(5)) != std::string::npos);
+  if (failed) {
     RequireEqual(0, static_cast<long>(seen.closed.size()), "a failure closes no reader");
   } else {
     // In the readers' order, input, output, answer: checker-kattis takes its
@@ -440,8 +506,9 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
 
   if (IsTestlibFamily(run)) {
     RequireEqual("", seen.standardOutput, "standard output empty");
-    Require(seen.standardError.ends_with("\n") &&
-                seen.standardError.find('\n') + 1 == seen.standardError.size(),
+    // A refused report file after a failure of the run's own: two.
+    const auto lines = std::count(seen.standardError.begin(), seen.standardError.end(), '\n');
+    Require(seen.standardError.ends_with("\n") && (lines == 1 || (lines == 2 && Refused(run))),
             "one line on standard error");
     const bool named = (run.resultFile || run.xml) && !Refused(run);
     Require(seen.created.size() == (named ? 1u : 0u) && (!named || seen.created.count("res") == 1),
@@ -454,13 +521,20 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
         Require(file.find('\n') == std::string::npos, "the report file has no line end");
       }
     }
-  } else if (run.program == Program::kattis && Refused(run)) {
+  } else if ((run.program == Program::kattis || pc2) && Refused(run)) {
     RequireEqual("", seen.standardOutput, "standard output empty");
-    Require(seen.created.empty(), "no judgement message over a file read");
-    Require(v == failure, "a judgement message that is a file read is a failure");
-    Require(seen.standardError.ends_with("\n") &&
-                seen.standardError.find('\n') + 1 == seen.standardError.size(),
-            "the failure on standard error, the judgement message holding none");
+    Require(seen.created.empty(), "no judgement message or result file over a file read");
+    Require(v == failure, "a judgement message or result file that is a file read is a failure");
+    // The refusal alone, or after the run's own failure.
+    const auto lines = std::count(seen.standardError.begin(), seen.standardError.end(), '\n');
+    Require(seen.standardError.ends_with("\n") && (lines == 1 || lines == 2),
+            "the failure on standard error, the file holding none");
+  } else if (pc2) {
+    RequireEqual("", seen.standardOutput, "standard output empty");
+    RequireEqual(0, v, "the result file written");
+    Require(seen.created.size() == 1 && seen.created.count("res") == 1, "the result file alone");
+    RequirePc2Shape(seen.created.at("res"));
+    RequireEqual("", seen.standardError, "standard error empty: the result file holds the text");
   } else if (run.program == Program::kattis) {
     RequireEqual("", seen.standardOutput, "standard output empty");
     Require(seen.created.size() == 1 && seen.created.count("fb/judgemessage.txt") == 1,
@@ -489,7 +563,7 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
 }
 
 void CheckOtherJudgement(const Run& run, const Seen& seen) {
-  const Expected expected = ExpectedOf(run, ExpectedEnding(run));
+  const Expected expected = ExpectedOf(run, OwnEnding(run));
   if (!Matches(expected, seen)) Finding("report", Described(expected), Described(seen));
 }
 

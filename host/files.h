@@ -38,36 +38,90 @@ void CloseReading(FileHandle file);
 // (a device, a pipe); -1 when the system refuses the question.
 std::int64_t SizeOfOpenFile(FileHandle file);
 
-// Which file a handle or a name is: the device and the file's number on it
-// (POSIX), the volume's serial number and the file's ID (Windows). Two names
-// of one file (a link, a hard link, another case on Windows) have the same
-// identity. Known only for a file that holds data of its own, which writing
-// would destroy: unknown for a device, a pipe or a FIFO (writing to
-// /dev/null, or to NUL, harms nothing that is read), and where the system
-// does not tell.
+// Which file a handle or a name is, as far as writing one could destroy the
+// other. Three states:
+// - known: a file that holds data of its own, by the device and the file's
+//   number on it (POSIX), the volume's serial number and the file's ID
+//   (Windows); or a block device, by its device number (POSIX st_rdev), or a
+//   Windows device path (\\.\...) by its name without regard to case. Two
+//   names of one file (a link, a hard link, another case on Windows) have
+//   the same identity;
+// - not comparable: nothing that writing could destroy, or nothing at all:
+//   a FIFO, a pipe, a character device (/dev/null, NUL), a folder, and a name
+//   that reaches no file (none there, a missing or forbidden folder on its
+//   way, too long a name, too many links: POSIX ENOENT, ENOTDIR, EACCES,
+//   ENAMETOOLONG, ELOOP; on Windows every failure but the four resource
+//   codes, as for the open);
+// - unknown: the system could not tell, for want of its own resources or
+//   for an input/output error (POSIX EIO, ENOMEM, ENFILE, EMFILE, EOVERFLOW
+//   and anything else unexpected; the four Windows resource codes): it may
+//   be any file. The state a FileIdentity starts in.
+enum IdentityState : std::uint8_t {
+  identityUnknown = 0,
+  identityNotComparable,
+  identityKnown,
+};
+
 struct FileIdentity {
-  bool known = false;
-  std::uint64_t device = 0;
+  IdentityState state = identityUnknown;
+  // For a known identity: a device (its number or name) rather than a file
+  // on one, and the two numbers.
+  bool device = false;
+  std::uint64_t volume = 0;
   std::uint64_t index = 0;
 };
 
 // Both known and the same file.
 inline bool SameFile(const FileIdentity& a, const FileIdentity& b) {
-  return a.known && b.known && a.device == b.device && a.index == b.index;
+  return a.state == identityKnown && b.state == identityKnown && a.device == b.device &&
+         a.volume == b.volume && a.index == b.index;
 }
 
-// The identity of a file open for reading.
-FileIdentity IdentityOfOpenFile(FileHandle file);
+// Whether writing the file written could destroy the file read: either
+// identity unknown, or both known and the same. A written file that is not
+// comparable (about to be created, a FIFO, /dev/null) destroys nothing.
+inline bool MayBeSameFile(const FileIdentity& written, const FileIdentity& read) {
+  if (written.state != identityKnown) return written.state == identityUnknown;
+  return read.state == identityUnknown || SameFile(written, read);
+}
 
-// The identity of the file a name stands for, links followed; unknown when
-// there is none, so a file about to be created is compared before it exists.
+// The identity of a file open for reading or writing, asked of its handle;
+// the name it was opened by (empty for a stream) is needed only for a
+// Windows device path, which is compared by name. noFile is not comparable.
+FileIdentity IdentityOfOpenFile(FileHandle file, const char* name);
+
+// The identity of the file a name stands for now, links followed; a name
+// that reaches no file is not comparable, so a file about to be created is
+// compared before it exists.
 FileIdentity IdentityOfName(const char* name);
 
-// Opens a file for writing from its start, creating it when there is none.
-// An existing file is not emptied: its old bytes stay until the new ones are
-// written over them and CutAtLength drops the rest. noFile on failure. The
-// open never waits: a FIFO that nobody reads fails to open.
-FileHandle OpenForWriting(const char* name);
+// A file open for writing, and whether this open created it.
+struct WriteOpening {
+  FileHandle file = noFile;
+  bool created = false;
+};
+
+// Opens a file for writing from its start: creates it when the name names
+// none (created), else opens the existing one, which is not emptied: its old
+// bytes stay until the new ones are written over them and CutAtLength drops
+// the rest. noFile on failure. The open never waits: a FIFO that nobody
+// reads fails to open. A name that named a file a moment ago and none now
+// (removed by another run, or a link to nothing) is opened as an open that
+// may create, and counts as not created.
+WriteOpening OpenForWriting(const char* name);
+
+// Takes an exclusive advisory lock on a regular file open for writing,
+// waiting while another process holds it; the close releases it. False
+// when no lock was taken: no regular file, or a file system, or a host,
+// without such locks (Windows, where the file is opened without write
+// sharing instead); that is no failure.
+bool LockWritten(FileHandle file);
+
+// Removes a file that OpenForWriting created and that could not be written
+// whole, before it is closed: on POSIX its name, only while the name still
+// names that file; on Windows through the handle. False when nothing was
+// removed.
+bool DiscardCreated(FileHandle file, const char* name);
 
 // Writes all bytes, retrying interrupted and partial writes; false when any
 // of them could not be written. The host's one such loop: the standard

@@ -6,6 +6,7 @@
 // writing never waits for a FIFO's reader (with none, the open fails).
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,10 +36,22 @@ bool IsResourceError(int error) {
   return error == EMFILE || error == ENFILE || error == ENOMEM || error == EIO;
 }
 
+// The errors of a name that reaches no file: it cannot be the file written.
+bool ReachesNoFile(int error) {
+  return error == ENOENT || error == ENOTDIR || error == EACCES || error == ENAMETOOLONG ||
+         error == ELOOP;
+}
+
 FileIdentity IdentityOf(const struct stat& status) {
-  if (!S_ISREG(status.st_mode)) return FileIdentity{};
-  return FileIdentity{true, static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
+  if (S_ISREG(status.st_mode)) {
+    return FileIdentity{identityKnown, false, static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+  }
+  // A disk written over loses what it holds, whichever name it is given.
+  if (S_ISBLK(status.st_mode)) {
+    return FileIdentity{identityKnown, true, 0, static_cast<std::uint64_t>(status.st_rdev)};
+  }
+  return FileIdentity{identityNotComparable};
 }
 
 }  // namespace
@@ -82,7 +95,8 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return status.st_size;
 }
 
-FileIdentity IdentityOfOpenFile(FileHandle file) {
+FileIdentity IdentityOfOpenFile(FileHandle file, const char*) {
+  if (file == noFile) return FileIdentity{identityNotComparable};
   struct stat status;
   if (fstat(static_cast<int>(file), &status) != 0) return FileIdentity{};
   return IdentityOf(status);
@@ -90,18 +104,49 @@ FileIdentity IdentityOfOpenFile(FileHandle file) {
 
 FileIdentity IdentityOfName(const char* name) {
   struct stat status;
-  if (stat(name, &status) != 0) return FileIdentity{};
+  if (stat(name, &status) != 0) {
+    return ReachesNoFile(errno) ? FileIdentity{identityNotComparable} : FileIdentity{};
+  }
   return IdentityOf(status);
 }
 
-FileHandle OpenForWriting(const char* name) {
-  const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
-  if (fd < 0) return noFile;
-  if (!BlockingAgain(fd)) {
-    close(fd);
-    return noFile;
+WriteOpening OpenForWriting(const char* name) {
+  // Exclusive creation tells whether this run made the file. Any other
+  // failure than its being there falls back on opening what is there, and a
+  // name that is gone again (another run removed it) or that is a link to
+  // nothing on the open that may create, which is never taken for this
+  // run's creation.
+  constexpr int flags = O_WRONLY | O_NONBLOCK;
+  WriteOpening opening{OpenRetrying(name, flags | O_CREAT | O_EXCL, 0666), true};
+  if (opening.file < 0) {
+    opening = WriteOpening{OpenRetrying(name, flags), false};
+    if (opening.file < 0 && errno == ENOENT)
+      opening.file = OpenRetrying(name, flags | O_CREAT, 0666);
+    if (opening.file < 0) return WriteOpening{};
   }
-  return fd;
+  if (!BlockingAgain(static_cast<int>(opening.file))) {
+    close(static_cast<int>(opening.file));
+    return WriteOpening{};
+  }
+  return opening;
+}
+
+bool LockWritten(FileHandle file) {
+  const int fd = static_cast<int>(file);
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  int result;
+  do {
+    result = flock(fd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool DiscardCreated(FileHandle file, const char* name) {
+  // Another run may have removed the name and made a new file of it since:
+  // that file is not this run's to remove.
+  if (!SameFile(IdentityOfName(name), IdentityOfOpenFile(file, name))) return false;
+  return unlink(name) == 0;
 }
 
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {

@@ -27,17 +27,46 @@ bool IsResourceError(DWORD error) {
          error == ERROR_OUTOFMEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
 }
 
-// A disk file's identity; a device (NUL, CON) or a pipe has none, and
-// neither has a folder, which no reader ever opens.
+FileIdentity Failed(DWORD error) {
+  return IsResourceError(error) ? FileIdentity{} : FileIdentity{identityNotComparable};
+}
+
+// A device path (\\.\PhysicalDrive0, \\.\C:) names a device the system gives
+// no file identity of: it is known by its name, without regard to case (a
+// 64-bit FNV-1a hash of it, upper case; two names that differ and hash alike
+// are taken for one, which refuses a write and loses nothing).
+bool IsDevicePath(const char* name) {
+  return name[0] == '\\' && name[1] == '\\' && name[2] == '.' && name[3] == '\\';
+}
+
+FileIdentity IdentityOfDevicePath(const char* name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char* c = name; *c != '\0'; ++c) {
+    const unsigned char byte = static_cast<unsigned char>(*c);
+    hash = (hash ^ (byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte)) * 1099511628211ull;
+  }
+  return FileIdentity{identityKnown, true, 0, hash};
+}
+
+// A disk file's identity; a device (NUL, CON) or a pipe has none to compare,
+// and neither has a folder, which no reader ever opens.
 FileIdentity IdentityOfHandle(HANDLE handle) {
+  const DWORD type = GetFileType(handle);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) return Failed(GetLastError());
+  if (type != FILE_TYPE_DISK) return FileIdentity{identityNotComparable};
   BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &information) ||
-      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return FileIdentity{};
+  if (!GetFileInformationByHandle(handle, &information)) return Failed(GetLastError());
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return FileIdentity{identityNotComparable};
   }
   return FileIdentity{
-      true, information.dwVolumeSerialNumber,
+      identityKnown, false, information.dwVolumeSerialNumber,
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+HANDLE OpenToWrite(const char* name, DWORD access, DWORD disposition) {
+  return CreateFileA(name, access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
 }
 
 }  // namespace
@@ -69,24 +98,49 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return size.QuadPart;
 }
 
-FileIdentity IdentityOfOpenFile(FileHandle file) { return IdentityOfHandle(AsHandle(file)); }
+FileIdentity IdentityOfOpenFile(FileHandle file, const char* name) {
+  if (IsDevicePath(name)) return IdentityOfDevicePath(name);
+  if (file == noFile) return FileIdentity{identityNotComparable};
+  return IdentityOfHandle(AsHandle(file));
+}
 
 FileIdentity IdentityOfName(const char* name) {
+  if (IsDevicePath(name)) return IdentityOfDevicePath(name);
   // Opened for no access at all, only to be asked which file it is; a
-  // folder opens too, and has no identity.
+  // folder opens too, and is not comparable.
   const HANDLE handle = CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return FileIdentity{};
+  if (handle == INVALID_HANDLE_VALUE) return Failed(GetLastError());
   const FileIdentity identity = IdentityOfHandle(handle);
   CloseHandle(handle);
   return identity;
 }
 
-FileHandle OpenForWriting(const char* name) {
-  // OPEN_ALWAYS: an existing file keeps its bytes until they are written
-  // over; CREATE_ALWAYS would empty it first.
-  return FromHandle(CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+WriteOpening OpenForWriting(const char* name) {
+  // CREATE_NEW tells whether this run made the file, with the right to
+  // delete it through the handle; failing that, the existing file is opened
+  // (OPEN_EXISTING: its bytes stay until they are written over), and a name
+  // that is gone again on OPEN_ALWAYS, never taken for this run's creation.
+  HANDLE handle = OpenToWrite(name, GENERIC_WRITE | DELETE, CREATE_NEW);
+  if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+    handle = OpenToWrite(name, GENERIC_WRITE, CREATE_NEW);
+  }
+  if (handle != INVALID_HANDLE_VALUE) return WriteOpening{FromHandle(handle), true};
+  handle = OpenToWrite(name, GENERIC_WRITE, OPEN_EXISTING);
+  if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    handle = OpenToWrite(name, GENERIC_WRITE, OPEN_ALWAYS);
+  }
+  return WriteOpening{FromHandle(handle), false};
+}
+
+// The file is open without write sharing: a second writer cannot open it
+// at all until the first has closed it.
+bool LockWritten(FileHandle) { return false; }
+
+bool DiscardCreated(FileHandle file, const char*) {
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  return SetFileInformationByHandle(AsHandle(file), FileDispositionInfo, &disposition,
+                                    sizeof disposition) != 0;
 }
 
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {

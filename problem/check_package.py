@@ -6,8 +6,10 @@ usage: check_package.py <package folder> [<package zip>]
 The checks that problemtools' verifyproblem does not make (run that on the
 package too: it checks the config, the statements, the input validator on
 every test, the output validator on every answer, and every submission's
-verdict). This script checks the layout a Kattis-format judge expects and
-what DOMjudge reads from problem.yaml, builds the output validator (its one
+verdict). This script checks the layout a Kattis-format judge expects (the
+zip holding the folder's files byte for byte), what problemtools asks of a
+legacy problem.yaml and what DOMjudge's import reads from it and from
+.timelimit (the name and the time limit), builds the output validator (its one
 file) with DOMjudge's compiler line and with the package's build script,
 each in a fresh temporary folder (the second from the zip's files as
 DOMjudge's import keeps them, each by its base name), runs the input validator on a table of
@@ -34,10 +36,15 @@ VALIDATOR_SOURCE = "checker-kattis.cpp"
 VALIDATOR_FILES = [VALIDATOR_SOURCE, "build"]
 
 # The statements' languages, each a problem_statement/problem.<language>.tex
-# whose \problemname is the name problem.yaml gives for that language.
+# with one plain \problemname; the English one is the name in problem.yaml.
 LANGUAGES = ("en", "ru")
-# Seconds per test, as DOMjudge reads it (limits: time_limit).
+NAME_LANGUAGE = "en"
+# Seconds per test, as DOMjudge reads it from .timelimit at the top of the
+# package (a legacy problem.yaml has no key for it).
 TIME_LIMIT = "1"
+# DOMjudge's time limit when the package gives none.
+DOMJUDGE_DEFAULT_TIME_LIMIT = "10"
+UUID = re.compile(r"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")
 
 # Inputs that the input validator must refuse, each with what is wrong.
 INVALID_INPUTS = [
@@ -103,33 +110,67 @@ def read_config(package):
     return config
 
 
+def domjudge_import(short_name, config, timelimit):
+    """(name, time limit, what is wrong or None) as DOMjudge's import takes
+    them: the name from problem.yaml's name, a string (the short name without
+    it), and the time limit from limits: time_limit or the text of
+    .timelimit (None where there is no such file); both given and different
+    is an error, neither gives 10 s."""
+    name = config.get("name") or short_name
+    from_config = config.get("limits.time_limit")
+    from_file = timelimit.strip() if timelimit is not None else None
+    if from_config and from_file and from_config != from_file:
+        return name, None, "limits: time_limit %s and .timelimit %s differ" % (from_config,
+                                                                              from_file)
+    return name, from_config or from_file or DOMJUDGE_DEFAULT_TIME_LIMIT, None
+
+
 def check_config(package, config):
-    """What DOMjudge takes from problem.yaml and the statements."""
+    """What problemtools asks of a legacy problem.yaml, and what DOMjudge
+    takes from it, from .timelimit and from the statements."""
     if config.get("validation") != "custom":
         fail("problem.yaml: validation is not custom")
-    if config.get("limits.time_limit") != TIME_LIMIT:
-        fail("problem.yaml: limits: time_limit is %r, not %s"
-             % (config.get("limits.time_limit"), TIME_LIMIT))
+    # A legacy problem.yaml has one name, no time limit, and a uuid that
+    # problemtools warns about when it is missing.
+    if any(key.startswith("name.") for key in config):
+        fail("problem.yaml: name is a map, not one string")
+    if any(key == "limits" or key.startswith("limits.") for key in config):
+        fail("problem.yaml: a limits key (the time limit goes in .timelimit)")
+    if not UUID.fullmatch(config.get("uuid", "")):
+        fail("problem.yaml: uuid is %r, not a UUID" % config.get("uuid"))
+    timelimit = None
+    path = os.path.join(package, ".timelimit")
+    if not os.path.isfile(path):
+        fail(".timelimit is missing")
+    else:
+        timelimit = open(path, encoding="utf-8").read()
+        if timelimit.strip() != TIME_LIMIT:
+            fail(".timelimit holds %r, not %s" % (timelimit, TIME_LIMIT))
+    if not config.get("name"):
+        fail("problem.yaml: no name")
+    name, limit, wrong = domjudge_import(os.path.basename(package), config, timelimit)
+    if wrong:
+        fail("DOMjudge would refuse the package: " + wrong)
+    elif limit != TIME_LIMIT:
+        fail("DOMjudge would take a time limit of %s s, not %s" % (limit, TIME_LIMIT))
     for language in LANGUAGES:
-        name = config.get("name." + language)
-        if not name:
-            fail("problem.yaml: no name for %s" % language)
         path = os.path.join(package, "problem_statement", "problem.%s.tex" % language)
         if not os.path.isfile(path):
             fail("problem_statement/problem.%s.tex is missing" % language)
             continue
-        # problemtools takes the name from the statement, this way, over
-        # problem.yaml's: both must agree, and the name must be plain text.
+        # problemtools takes each statement's name from its \problemname,
+        # DOMjudge the English one from problem.yaml: they must agree, and
+        # the name must be plain text.
         found = re.findall(r"\\problemname{(.*)}", open(path, encoding="utf-8").read())
         if len(found) != 1:
             fail("problem_statement/problem.%s.tex: %d \\problemname lines, not one"
                  % (language, len(found)))
-        elif found[0].strip() != name:
-            fail("problem_statement/problem.%s.tex: \\problemname{%s}, but problem.yaml "
-                 "names it %r" % (language, found[0], name))
         elif re.search(r"[\\{}$%~^&#_]", found[0]):
             fail("problem_statement/problem.%s.tex: markup in \\problemname{%s}"
                  % (language, found[0]))
+        elif language == NAME_LANGUAGE and found[0].strip() != name:
+            fail("problem_statement/problem.%s.tex: \\problemname{%s}, but DOMjudge would "
+                 "name it %r from problem.yaml" % (language, found[0], name))
 
 
 def test_cases(package):
@@ -189,6 +230,12 @@ def check_layout(package, archive):
             if set(entries) != files:
                 fail("the zip differs from the folder: %s"
                      % sorted(set(entries) ^ files)[:10])
+            # DOMjudge imports the zip: what is checked in the folder must be
+            # what the zip holds, byte for byte.
+            for name in sorted(set(entries) & files):
+                with open(os.path.join(package, name), "rb") as file:
+                    if packed.read(entries[name]) != file.read():
+                        fail("the zip's %s differs from the folder's" % name)
             entry = entries.get("output_validators/%s/build" % validators[0])
             if entry is None or not (entry.external_attr >> 16) & 0o100:
                 fail("the zip's build script is missing or not executable")

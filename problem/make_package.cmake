@@ -4,14 +4,16 @@
 # VALIDATOR_NAME, VALIDATOR_SOURCE (checker-kattis.cpp, the single-file
 # source), GENERATOR, REFERENCE, STATEMENT_PDF (ON: build the English
 # statement's PDF) and STATEMENT_WORK (pdflatex's folder).
-# Out: PACKAGE_DIR, and ARCHIVE holding its files with problem.yaml at the top.
+# Out: PACKAGE_DIR, and ARCHIVE holding its files with problem.yaml and
+# .timelimit at the top.
 file(REMOVE_RECURSE "${PACKAGE_DIR}" "${ARCHIVE}")
 file(MAKE_DIRECTORY "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/secret"
                     "${PACKAGE_DIR}/output_validators/${VALIDATOR_NAME}")
 
 # The parts written by hand.
-file(COPY "${PROBLEM_DIR}/problem.yaml" "${PROBLEM_DIR}/problem_statement"
-          "${PROBLEM_DIR}/input_validators" "${PROBLEM_DIR}/submissions"
+file(COPY "${PROBLEM_DIR}/problem.yaml" "${PROBLEM_DIR}/.timelimit"
+          "${PROBLEM_DIR}/problem_statement" "${PROBLEM_DIR}/input_validators"
+          "${PROBLEM_DIR}/submissions"
      DESTINATION "${PACKAGE_DIR}" PATTERN "__pycache__" EXCLUDE)
 file(COPY "${PROBLEM_DIR}/data/sample/" DESTINATION "${PACKAGE_DIR}/data/sample"
      FILES_MATCHING PATTERN "*.in")
@@ -48,10 +50,15 @@ if(STATEMENT_PDF)
   file(MAKE_DIRECTORY "${STATEMENT_WORK}")
   file(COPY "${PROBLEM_DIR}/statement_pdf.tex" "${PROBLEM_DIR}/problem_statement/problem.en.tex"
        DESTINATION "${STATEMENT_WORK}")
-  file(STRINGS "${PROBLEM_DIR}/problem.yaml" limit REGEX "^ +time_limit: *[0-9]+ *$")
-  string(REGEX REPLACE "[^0-9]" "" limit "${limit}")
-  if(limit STREQUAL "")
-    message(FATAL_ERROR "problem.yaml gives no time_limit for the statement PDF's heading")
+  # The time limit in seconds, as DOMjudge reads it from .timelimit.
+  set(limit "")
+  if(EXISTS "${PROBLEM_DIR}/.timelimit")
+    file(READ "${PROBLEM_DIR}/.timelimit" limit)
+    string(STRIP "${limit}" limit)
+  endif()
+  if(NOT limit MATCHES "^[0-9]+(\\.[0-9]+)?$")
+    message(FATAL_ERROR "${PROBLEM_DIR}/.timelimit holds no time limit in seconds for the "
+                        "statement PDF's heading")
   endif()
   file(WRITE "${STATEMENT_WORK}/limits.tex" "\\newcommand{\\timelimit}{${limit}}\n")
   file(GLOB samples RELATIVE "${PACKAGE_DIR}/data/sample" "${PACKAGE_DIR}/data/sample/*.in")

@@ -53,6 +53,10 @@ for file in $programs checker_dmoj.py README.md user-guide.md seeing-why.svg \
   examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
+# Its start page (README.md) names every file of the zip, and no other.
+cmake -E tar tf "$archive" | sed -n 's|^checker-release/||p' | sed '/^$/d' >"$unpacked/listing"
+bash tests/bundle/start_page.sh "$bundle/README.md" "$bundle/user-guide.md" "$unpacked/listing" >&2 ||
+  { echo "the bundle's start page and the zip differ (above)" >&2; exit 1; }
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
   echo "the bundle's checker is not statically linked" >&2
   exit 1
@@ -70,13 +74,13 @@ CHECKER_WINE_REQUIRED=1 CHECKER_E2E_WINDOWS_PROGRAM=$bundle/checker.exe \
   CHECKER_E2E_EXAMPLES=$bundle/examples CHECKER_E2E_EXPLAIN_PROGRAM=$bundle/checker-explain \
   CHECKER_E2E_SEEING_WHY=$bundle/seeing-why.svg \
   build-wintest/tests/wine_e2e_tests --gtest_filter='WineExamples.*:WineExplain.*' --gtest_brief=1
-# The user guide's and the README's commands for the bundle, Linux and
-# Windows, run in the real unpacked bundle on the copies of the documents it
-# holds; the guide must hold both kinds. The Windows ones reuse the Wine
+# The commands of the user guide and of the start page (the bundle's
+# README.md) for the bundle, Linux and Windows, run in the real unpacked
+# bundle on the copies of the documents it holds; each must hold both kinds. The Windows ones reuse the Wine
 # tests' prefix.
 for place in bundle bundle-windows; do
   WINEPREFIX=$PWD/build-wintest/wineprefix build-wintest/tests/run_transcripts --place "$place" \
-    --root "$bundle" --require "$bundle/user-guide.md" "$bundle/README.md"
+    --root "$bundle" --require "$bundle/user-guide.md" --require "$bundle/README.md"
 done
 ls -l "$archive"
 echo "windows stage: $((SECONDS - started)) s"

@@ -208,7 +208,7 @@ TEST_F(FinishTest, AnEarlierResultFileIsWrittenOverThenCut) {
 
 TEST_F(FinishTest, ResultFileThatIsAFileBeingReadIsRefused) {
   // By its name, a link, a link to a link: the check is by the file's
-  // identity, of the readers open when the run ends.
+  // identity.
   for (const char* name : {"in", "out", "ans", "link-to-ans", "link-to-link"}) {
     SCOPED_TRACE(name);
     ResetRun();
@@ -224,8 +224,8 @@ TEST_F(FinishTest, ResultFileThatIsAFileBeingReadIsRefused) {
     EXPECT_TRUE(Host().created.empty());
     EXPECT_TRUE(resultFileName.Empty());
   }
-  // A file of that name that no reader has open is written: here the
-  // answer, which was missing, and a file that is another's but not read.
+  // A name that reaches no file is written: here the answer, which was
+  // missing; and so is a file that no name of the command line names.
   ResetRun();
   Host().AddFile("in", "3");
   Host().AddFile("out", "");
@@ -237,8 +237,9 @@ TEST_F(FinishTest, ResultFileThatIsAFileBeingReadIsRefused) {
   for (const char* name : {"ans", "link-to-other"}) {
     resultFileName = ShortString(name);
     EXPECT_EQ(RunToEnd([] { Finish(verdictOk, ShortString()); }), 0);
-    EXPECT_EQ(Host().created[name], ResultFile("0", "ok", ""));
   }
+  EXPECT_EQ(Host().created["ans"], ResultFile("0", "ok", ""));
+  EXPECT_EQ(Host().created["other"], ResultFile("0", "ok", ""));
 }
 
 TEST_F(FinishTest, LongCommentIsCutOnTheConsoleAndWholeInTheFile) {

@@ -160,7 +160,7 @@ const CommentCase commentCases[] = {
     {"no_wanted", "YES", [](const std::string& line) { WholeRun(path, line + "\n"); }, 1,
      "\"{}\" вместо \"NO\"", "\"{}\" instead of \"NO\""},
     {"wrong_count", "", [](auto&) { WholeRun(twoParts, "NO\n2\n1 2\n"); }, 1,
-     "Неверное количество вершин 2 вместо 3", "Wrong answer: 2 vertices instead of 3"},
+     "Неверное количество вершин 2 вместо 3", "The count is 2, not 3"},
     {"listed_twice", "", [](auto&) { WholeRun(twoParts, "NO\n3\n1 1 4\n"); }, 1,
      "Вершина 1 указана в ответе дважды", "Vertex 1 is listed twice in the answer"},
     {"both_sides", "", [](auto&) { WholeRun(twoParts, "NO\n3\n3 4 5\n"); }, 1,

@@ -18,9 +18,10 @@ struct Seen {
 };
 Seen seen;
 
-Delivery RecordingDeliver(const Judgement& judgement, const ShortString& name) {
+// Each result file as its name, with " refused" after a refused one.
+Delivery RecordingDeliver(const Judgement& judgement, const ResultFile& file) {
   seen.judgements.push_back(judgement);
-  seen.resultFileNames.emplace_back(name.View());
+  seen.resultFileNames.push_back(std::string(file.name.View()) + (file.refused ? " refused" : ""));
   return seen.answer;
 }
 constexpr Report recordingReport{RecordingDeliver};
@@ -81,6 +82,19 @@ TEST_F(RunTest, AFailedDeliveryLeavesTheReadersOpenAndClearsTheResultFileName) {
   EXPECT_EQ(RunToEnd([] { Finish(verdictFail, ShortString("why")); }), 5);
   EXPECT_TRUE(Host().readersClosed.empty());
   EXPECT_TRUE(resultFileName.Empty());
+}
+
+TEST_F(RunTest, AResultFileThatIsAFileReadIsRefusedWithTheJudgementAsItIs) {
+  // The report decides what a refusal shows: the verdict reaches it as given.
+  for (const Verdict verdict : {verdictWrongAnswer, verdictFail}) {
+    SetUp();
+    resultFileName = ShortString("ans");
+    RunToEnd([verdict] { Finish(verdict, ShortString("why")); });
+    ASSERT_EQ(seen.judgements.size(), 1u);
+    EXPECT_EQ(seen.judgements[0].verdict, verdict);
+    EXPECT_EQ(seen.judgements[0].comment.View(), "why");
+    EXPECT_EQ(seen.resultFileNames, std::vector<std::string>{"ans refused"});
+  }
 }
 
 TEST_F(RunTest, ResetPutsTheClassicReportBackInForce) {

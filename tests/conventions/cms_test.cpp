@@ -1,5 +1,6 @@
-// The CMS start-up on the fake host: the report in force, the files in
-// their roles, and what a wrong command line ends as.
+// The CMS start-up on the fake host: the report in force and the files in
+// their roles (the command lines every start-up refuses are in
+// command_line_test.cpp).
 #include "conventions/cms.h"
 
 #include <gtest/gtest.h>
@@ -14,55 +15,6 @@
 namespace {
 
 class CmsStartUpTest : public StartUpTest {};
-
-TEST_F(CmsStartUpTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
-  struct Case {
-    void (*startUp)();
-    std::string commandLine;
-    int exitCode;
-    std::string standardError;
-  };
-  const Case cases[] = {
-      {CmsStartUp, "in ans out res", 1,
-       "ОШИБКА " + usageHeader + "CHECK.EXE <input file> <correct output> <contestant output>\n"},
-      {CmsStartUp, "in ans", 1,
-       "ОШИБКА " + usageHeader + "CHECK.EXE <input file> <correct output> <contestant output>\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    Reset();
-    Host().commandLine = c.commandLine;
-    EXPECT_EQ(RunToEnd(c.startUp), c.exitCode);
-    EXPECT_EQ(Host().standardError, c.standardError);
-    EXPECT_TRUE(Host().readersOpened.empty());
-    EXPECT_TRUE(Host().created.empty());
-    EXPECT_EQ(Host().standardOutput, "");
-  }
-}
-
-TEST_F(CmsStartUpTest, NamesThatWouldBeCutAreRefused) {
-  const std::string name(255, 'n');
-  struct Case {
-    void (*startUp)();
-    std::string commandLine;
-    std::string comment;
-  };
-  const Case cases[] = {
-      {CmsStartUp, "in ans " + name + "x", "Ошибка открытия файла " + name},
-      {CmsStartUp, "in " + name + "x out", "Ошибка открытия файла " + name},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine.substr(0, 20));
-    Reset();
-    Host().commandLine = c.commandLine;
-    RunToEnd(c.startUp);
-    EXPECT_NE(Host().standardError.find(Glyphs(Cp866Bytes(c.comment).substr(0, 200))),
-              std::string::npos)
-        << Host().standardError;
-    EXPECT_TRUE(Host().readersOpened.empty());
-    EXPECT_TRUE(Host().created.empty());
-  }
-}
 
 TEST_F(CmsStartUpTest, CmsTakesTheContestantOutputLast) {
   Host().commandLine = "in ans out";

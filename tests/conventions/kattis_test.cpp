@@ -1,5 +1,6 @@
 // The Kattis start-up on the fake host: the language, the feedback
-// directory, standard input, and what a wrong command line ends as.
+// directory and standard input (the command lines every start-up refuses
+// are in command_line_test.cpp).
 #include "conventions/kattis.h"
 
 #include <gtest/gtest.h>
@@ -17,56 +18,7 @@ namespace {
 
 class KattisStartUpTest : public StartUpTest {};
 
-TEST_F(KattisStartUpTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
-  struct Case {
-    void (*startUp)();
-    std::string commandLine;
-    int exitCode;
-    std::string standardError;
-  };
-  const Case cases[] = {
-      {KattisStartUp, "in ans", 1,
-       "ОШИБКА " + usageHeader +
-           "CHECK.EXE <input file> <answer file> <feedback dir> [<argument>...] < <output file>\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    Reset();
-    Host().commandLine = c.commandLine;
-    EXPECT_EQ(RunToEnd(c.startUp), c.exitCode);
-    EXPECT_EQ(Host().standardError, c.standardError);
-    EXPECT_TRUE(Host().readersOpened.empty());
-    EXPECT_TRUE(Host().created.empty());
-    EXPECT_EQ(Host().standardOutput, "");
-  }
-}
-
-TEST_F(KattisStartUpTest, NamesThatWouldBeCutAreRefused) {
-  const std::string name(255, 'n');
-  struct Case {
-    void (*startUp)();
-    std::string commandLine;
-    std::string comment;
-  };
-  const Case cases[] = {
-      {KattisStartUp, "in " + name + "x fb", "Ошибка открытия файла " + name},
-      {KattisStartUp, "in ans " + name + "x",
-       "Невозможно создать файл с результатом проверки " + name},
-      // The judgement message's name would pass 255 bytes.
-      {KattisStartUp, "in ans " + std::string(239, 'd'),
-       "Невозможно создать файл с результатом проверки " + std::string(239, 'd')},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine.substr(0, 20));
-    Reset();
-    Host().commandLine = c.commandLine;
-    RunToEnd(c.startUp);
-    EXPECT_NE(Host().standardError.find(Glyphs(Cp866Bytes(c.comment).substr(0, 200))),
-              std::string::npos)
-        << Host().standardError;
-    EXPECT_TRUE(Host().readersOpened.empty());
-    EXPECT_TRUE(Host().created.empty());
-  }
+TEST_F(KattisStartUpTest, TheJoinedNameMayBe255Bytes) {
   // 238 bytes and the message's name make 255: taken, also with the slash
   // that judges put at the end of the folder, which the join leaves out.
   for (const std::string slash : {"", "/"}) {

@@ -11,6 +11,7 @@
 #include "checklib/report.h"
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
+#include "conventions/pc2.h"
 #include "conventions/testlib.h"
 #include "conventions/utf8_text.h"
 #include "tests/support/convention_model.h"
@@ -119,9 +120,10 @@ TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
         const Delivery delivery = form.report->deliver(JudgementOf(c), ShortString("rep"));
         EXPECT_EQ(delivery.exitCode, ExitCode(form.program, 5));
         EXPECT_TRUE(delivery.failed);
-        EXPECT_EQ(
-            Host().standardError,
-            ExpectedOutcome(form.program, ReportForm::none, 5, noResultFile + "rep").standardError);
+        EXPECT_EQ(Host().standardError,
+                  convention_model::UnwrittenFile(form.program, c.settled, c.settledComment,
+                                                  noResultFile + "rep")
+                      .standardError);
       }
     }
   }
@@ -144,6 +146,9 @@ TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
        "in"},
       {Program::kattis, KattisStartUp, "in ans fb", "ans", "fb/judgemessage.txt"},
       {Program::kattis, KattisStartUp, "in ans fb", FakeHost::standardInput, "fb/judgemessage.txt"},
+      // PC^2 writes its file for failures too, but never over a file read.
+      {Program::pc2, Pc2StartUp, "in out ans ans", "", "ans"},
+      {Program::pc2, Pc2StartUp, "in out ans res case_sensitive", "out", "res"},
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.commandLine + " " + run.link);
@@ -157,8 +162,10 @@ TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
       run.startUp();
       RunChecker();
     });
-    const Outcome failure =
-        convention_model::UnwrittenFailure(run.program, noResultFile + run.written);
+    // The empty input is a failure of its own, shown before the refusal.
+    const Outcome failure = convention_model::UnwrittenFile(
+        run.program, 5, "Неожиданный конец файла, ожидалось целое число (in)",
+        noResultFile + run.written);
     EXPECT_EQ(exitCode, failure.exitCode);
     EXPECT_EQ(Host().standardError, failure.standardError);
     EXPECT_TRUE(Host().created.empty());
@@ -182,6 +189,8 @@ TEST_F(ReportTest, StandardErrorThatFailsChangesNoVerdict) {
   EXPECT_EQ(cmsReport.deliver(JudgementOf(cases[2]), ShortString()).exitCode,
             ExitCode(Program::cms, 1));
   EXPECT_EQ(Host().standardOutput, "0.0\n");
+  EXPECT_EQ(pc2Report.deliver(JudgementOf(cases[5]), ShortString()).exitCode,
+            convention_model::UnwrittenFailure(Program::pc2, "").exitCode);
 }
 
 TEST_F(ReportTest, XmlEscapesMarkupAndEveryByteIsItsGlyph) {
@@ -200,6 +209,13 @@ TEST(Utf8Text, HoldsTheLongestComment) {
   const std::string xml(TestlibReportFile(judgement, formXml).View());
   EXPECT_TRUE(xml.ends_with("&quot;</result>\n"));
   EXPECT_EQ(xml.size(), 75 + 255 * 6 + 10);
+  // PC^2's file with a name of 255 quotation marks too.
+  const std::string pc2 =
+      std::string(Pc2ResultFile(judgement, ShortString(std::string(255, '"'))).View());
+  EXPECT_TRUE(pc2.ends_with("&quot;</result>\n"));
+  // The declaration, the element's start, the escaped name, the status,
+  // a space, the escaped comment and the end.
+  EXPECT_EQ(pc2.size(), 38 + 53 + 255 * 6 + 2 + 45 + 1 + 255 * 6 + 10);
   // 255 bytes of three-byte glyphs.
   Utf8Text text;
   text.AppendGlyphs(ShortString(std::string(255, '\x01')));
@@ -240,7 +256,7 @@ TEST(Utf8Text, EscapesFileBytesNamesAndXml) {
     name.AppendName(c.in);
     EXPECT_EQ(name.View(), c.name);
     if (!c.xml.empty()) {
-      xml.AppendXmlEscaped(c.in);
+      xml.AppendEscapedUtf8(c.in);
       EXPECT_EQ(xml.View(), c.xml);
     }
   }
@@ -270,23 +286,111 @@ TEST_F(ReportTest, KattisFailureIsWrittenOnceIntoTheMessage) {
   EXPECT_EQ(Host().standardError, "");
 }
 
-TEST_F(ReportTest, KattisMessageThatCannotBeWrittenIsAFailureOnStandardError) {
-  for (const int fault : {0, 1, 2}) {
+// Kattis's judgement message and PC^2's result file: each convention's one
+// file, written for every verdict.
+struct FileReport {
+  const Report* report;
+  Program program;
+  std::string name;
+};
+
+const FileReport fileReports[] = {
+    {&kattisReport, Program::kattis, "fb/judgemessage.txt"},
+    {&pc2Report, Program::pc2, "142XRSAM.1.txt"},
+};
+
+TEST_F(ReportTest, FileThatCannotBeWrittenIsAFailureOnStandardError) {
+  for (const FileReport& file : fileReports) {
+    for (const int fault : {0, 1, 2, 3}) {
+      for (const Case& c : {cases[0], cases[5]}) {
+        SCOPED_TRACE(file.name + " fault " + std::to_string(fault) + " " + c.comment);
+        ResetRun();
+        ResultFaults& faults = Host().resultFaults[file.name];
+        (fault == 0   ? faults.failCreate
+         : fault == 1 ? faults.failWrite
+         : fault == 2 ? faults.failCut
+                      : faults.failClose) = true;
+        const Delivery delivery = file.report->deliver(JudgementOf(c), ShortString(file.name));
+        // A failure of the run's own shows its line before the refusal.
+        const Outcome failure = convention_model::UnwrittenFile(
+            file.program, c.settled, c.settledComment, noResultFile + file.name);
+        EXPECT_EQ(delivery.exitCode, failure.exitCode);
+        EXPECT_TRUE(delivery.failed);
+        EXPECT_EQ(Host().standardError, failure.standardError);
+        EXPECT_EQ(Host().standardOutput, "");
+      }
+    }
+    // No name yet: a wrong command line, on standard error alone.
     ResetRun();
-    ResultFaults& faults = Host().resultFaults["fb/judgemessage.txt"];
-    (fault == 0 ? faults.failCreate : fault == 1 ? faults.failWrite : faults.failClose) = true;
-    const Delivery delivery =
-        kattisReport.deliver(JudgementOf(cases[0]), ShortString("fb/judgemessage.txt"));
-    EXPECT_EQ(delivery.exitCode, ExitCode(Program::kattis, 5));
-    EXPECT_TRUE(delivery.failed);
-    EXPECT_EQ(Host().standardError, "ОШИБКА " + noResultFile + "fb/judgemessage.txt\n");
+    EXPECT_EQ(file.report->deliver(JudgementOf(cases[5]), ShortString()).exitCode,
+              convention_model::UnwrittenFailure(file.program, "").exitCode);
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_EQ(Host().standardError, "ОШИБКА Ошибка чтения файла (in)\n");
   }
-  // No name yet: a wrong command line, on standard error alone.
-  ResetRun();
-  EXPECT_EQ(kattisReport.deliver(JudgementOf(cases[5]), ShortString()).exitCode,
-            ExitCode(Program::kattis, 5));
-  EXPECT_TRUE(Host().created.empty());
-  EXPECT_EQ(Host().standardError, "ОШИБКА Ошибка чтения файла (in)\n");
+}
+
+TEST_F(ReportTest, Pc2EveryJudgement) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.verdict) + " " + c.comment);
+    ResetRun();
+    const Outcome expected = ExpectedOutcome(Program::pc2, ReportForm::none, c.settled,
+                                             c.settledComment, "142XRSAM.1.txt");
+    const Delivery delivery = pc2Report.deliver(JudgementOf(c), ShortString("142XRSAM.1.txt"));
+    EXPECT_EQ(delivery.exitCode, expected.exitCode);
+    EXPECT_EQ(delivery.failed, c.settled == 5);
+    // The result file, failures included, and nothing else.
+    EXPECT_EQ(Host().created,
+              (std::map<std::string, std::string>{{"142XRSAM.1.txt", *expected.file}}));
+    EXPECT_EQ(Host().standardError, "");
+    EXPECT_EQ(Host().standardOutput, "");
+    EXPECT_TRUE(Host().console.empty());
+  }
+}
+
+TEST_F(ReportTest, Pc2EscapesTheTextAndTheNameSoThatAParserReadsThemBack) {
+  // Markup, control bytes, CR and LF (kept through a parser's line-end
+  // rule only as references), DEL, letters and the no-break space.
+  const std::string bytes = "&<>\"'\x01\x1b[\r\n\r\x7f\xF0\xFF";
+  EXPECT_EQ(Pc2ResultFile(Judgement{verdictPresentationError, ShortString(bytes), false},
+                          ShortString("a&b\"<c>'.txt"))
+                .View(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"No - Output Format "
+            "Error\" security=\"a&amp;b&quot;&lt;c&gt;'.txt\">PE Неверный формат вывода "
+            "&amp;&lt;&gt;&quot;'☺←[&#13;&#10;&#13;⌂Ё\u00A0</result>\n");
+  // A name of UTF-8 is written back as it is.
+  EXPECT_EQ(
+      Pc2ResultFile(Judgement{verdictOk, ShortString(), false}, ShortString("résumé.xml")).View(),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"accepted\" "
+      "security=\"résumé.xml\">ok</result>\n");
+}
+
+TEST(Pc2Name, FitsXmlOnlyAsUtf8OfCharactersXmlAllows) {
+  struct Name {
+    std::string name;
+    bool fits;
+  };
+  const Name names[] = {
+      {"142XRSAM.1.txt", true},
+      {"/tmp/a&b\"c\x7f", true},
+      {"тест.xml", true},
+      {"\xF0\x9F\x98\x80", true},   // U+1F600
+      {"\xEF\xBF\xBD", true},       // U+FFFD
+      {"\xEF\xBF\xBE", false},      // U+FFFE
+      {"\xEF\xBF\xBF", false},      // U+FFFF
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xC0\xAF", false},          // an overlong form
+      {"\xE0\x80\xAF", false},      // another
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xFF", false},
+      {"a\x80", false},
+      {"\xD0", false},  // cut short
+      {"\xE2\x82", false},
+      {"\xD0x", false},
+  };
+  for (const Name& c : names) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Pc2NameFitsXml(c.name), c.fits);
+  }
 }
 
 TEST_F(ReportTest, CmsEveryJudgement) {

@@ -11,7 +11,7 @@ else()
   add_test(NAME dmoj_checker_module
            COMMAND ${CMAKE_COMMAND} "-DNOTES=${checkerSkipNotes}" -DNAME=dmoj_checker_module
                    "-DREASON=no python3 found when the build was configured"
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/dmoj/skip_note.cmake)
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/support/skip_note.cmake)
   set_tests_properties(dmoj_checker_module PROPERTIES
                        SKIP_REGULAR_EXPRESSION "dmoj_checker_module skipped: ")
 endif()

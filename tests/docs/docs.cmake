@@ -27,7 +27,7 @@ add_test(NAME guide_transcripts
 # registered program linked whole, so that each of their Messages is there
 # whether or not anything here calls its file; ELF builds only, where the
 # registry exists. message_list prints it; guide_messages checks it against
-# the guide's table.
+# the guide's tables and the reference of checker-explain's texts.
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   checker_program_libraries(messageLibraries)
   add_library(message_registry STATIC ${docsDir}/message_registry.cpp)
@@ -48,6 +48,7 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
                                                     GTest::gtest_main)
   target_compile_definitions(guide_messages_test PRIVATE
     CHECKER_USER_GUIDE="${PROJECT_SOURCE_DIR}/docs/user-guide.md"
+    CHECKER_EXPLAIN_TEXTS="${PROJECT_SOURCE_DIR}/docs/explain-texts.md"
     CHECKER_MESSAGES_FIXTURE="${docsDir}/messages_fixture.md")
   add_test(NAME guide_messages COMMAND guide_messages_test)
 endif()

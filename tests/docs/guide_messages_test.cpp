@@ -1,8 +1,9 @@
-// The user guide's table of messages against the texts the programs have:
+// The documents' tables of messages against the texts the programs have:
 // every Message of the product libraries (the registry of
 // checklib/message.h), its Russian and its English text, must stand in one
-// row of the guide's "Messages" section. The check itself is tried on a
-// fixture and on the guide with a text changed and a row taken out.
+// row of the user guide's "Messages" section or of checker-explain's
+// reference of texts (docs/explain-texts.md). The check itself is tried on a
+// fixture and on the documents with a text changed and a row taken out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,19 +23,27 @@ std::string FileText(const std::string& path) {
 }
 
 const std::string guidePath = CHECKER_USER_GUIDE;
+const std::string explainTextsPath = CHECKER_EXPLAIN_TEXTS;
 
 std::string Guide() { return FileText(guidePath); }
+std::string ExplainTexts() { return FileText(explainTextsPath); }
 
-// The guide with its one line holding `from` changed: `from` replaced by
+// Where the texts are documented: the guide's "Messages" section and the
+// whole reference of checker-explain's texts.
+std::vector<MessageDocument> Documents(const std::string& guide, const std::string& explainTexts) {
+  return {{guide, "## Messages"}, {explainTexts, ""}};
+}
+
+// A document with its one line holding `from` changed: `from` replaced by
 // `to`, or with an empty `to` the line left out.
-std::string Changed(const std::string& guide, const std::string& from, const std::string& to) {
-  const std::size_t at = guide.find(from);
-  EXPECT_NE(at, std::string::npos) << "the guide has no " << from;
-  if (at == std::string::npos) return guide;
-  EXPECT_EQ(guide.find(from, at + 1), std::string::npos) << "the guide has two " << from;
-  if (!to.empty()) return guide.substr(0, at) + to + guide.substr(at + from.size());
-  const std::size_t start = guide.rfind('\n', at) + 1;
-  return guide.substr(0, start) + guide.substr(guide.find('\n', at) + 1);
+std::string Changed(const std::string& document, const std::string& from, const std::string& to) {
+  const std::size_t at = document.find(from);
+  EXPECT_NE(at, std::string::npos) << "the document has no " << from;
+  if (at == std::string::npos) return document;
+  EXPECT_EQ(document.find(from, at + 1), std::string::npos) << "the document has two " << from;
+  if (!to.empty()) return document.substr(0, at) + to + document.substr(at + from.size());
+  const std::size_t start = document.rfind('\n', at) + 1;
+  return document.substr(0, start) + document.substr(document.find('\n', at) + 1);
 }
 
 // The registered message with this English text.
@@ -50,11 +59,12 @@ std::string Missing(const MessageTexts& text, const std::string& why) {
   return "\"" + text.russian + "\" / \"" + text.english + "\": " + why;
 }
 
-TEST(GuideMessages, EveryMessageOfTheProgramsIsInTheGuidesTable) {
+TEST(GuideMessages, EveryMessageOfTheProgramsIsDocumented) {
   const std::vector<MessageTexts> texts = RegisteredMessages();
   ASSERT_FALSE(texts.empty());
-  for (const std::string& line : MissingFromGuide(Guide(), texts)) {
-    ADD_FAILURE() << "not in the Messages section of " << guidePath << ": " << line;
+  for (const std::string& line : MissingFromDocuments(Documents(Guide(), ExplainTexts()), texts)) {
+    ADD_FAILURE() << "neither in the Messages section of " << guidePath << " nor in "
+                  << explainTextsPath << ": " << line;
   }
 }
 
@@ -80,12 +90,19 @@ TEST(GuideMessages, TheRegistryHoldsTheMessagesOfEveryLibrary) {
   }
 }
 
-// What the guide lacks once changed, beyond what it lacks as it is (nothing,
-// while the test above passes).
-std::vector<std::string> MissingOnceChanged(const std::string& from, const std::string& to) {
+// What the documents lack once the guide's line holding `from` is changed,
+// or with `inReference` the reference's, beyond what they lack as they are
+// (nothing, while the test above passes).
+std::vector<std::string> MissingOnceChanged(const std::string& from, const std::string& to,
+                                            bool inReference = false) {
   const std::vector<MessageTexts> texts = RegisteredMessages();
-  const std::vector<std::string> before = MissingFromGuide(Guide(), texts);
-  std::vector<std::string> after = MissingFromGuide(Changed(Guide(), from, to), texts);
+  const std::string guide = Guide();
+  const std::string reference = ExplainTexts();
+  const std::vector<std::string> before = MissingFromDocuments(Documents(guide, reference), texts);
+  std::vector<std::string> after =
+      MissingFromDocuments(inReference ? Documents(guide, Changed(reference, from, to))
+                                       : Documents(Changed(guide, from, to), reference),
+                           texts);
   std::erase_if(after, [&](const std::string& line) {
     return std::find(before.begin(), before.end(), line) != before.end();
   });
@@ -102,6 +119,18 @@ TEST(GuideMessages, AMissingRowIsNamed) {
   EXPECT_EQ(
       MissingOnceChanged("| `Отсутствует файл <name>` |", ""),
       std::vector<std::string>{Missing(Registered("Missing file "), "neither text is in a row")});
+}
+
+// checker-explain's texts are looked for in their reference too: one
+// changed there, or its row taken out, is named.
+TEST(GuideMessages, TheReferenceOfExplainTextsCounts) {
+  EXPECT_EQ(MissingOnceChanged("`  The proof: a self-loop at vertex <…>`",
+                               "`  The proof: a loop at vertex <…>`", true),
+            std::vector<std::string>{Missing(Registered("  The proof: a self-loop at vertex "),
+                                             "the English text is in no row")});
+  EXPECT_EQ(MissingOnceChanged("| `лексема длиннее 255 байт` |", "", true),
+            std::vector<std::string>{
+                Missing(Registered("a token longer than 255 bytes"), "neither text is in a row")});
 }
 
 TEST(GuideMessages, TheRulesOfTheTable) {
@@ -135,13 +164,29 @@ TEST(GuideMessages, TheRulesOfTheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.english);
-    const std::vector<std::string> missing = MissingFromGuide(fixture, {c.text});
+    const std::vector<std::string> missing =
+        MissingFromDocuments({{fixture, "## Messages"}}, {c.text});
     if (c.why == nullptr) {
       EXPECT_TRUE(missing.empty()) << missing.front();
     } else {
       EXPECT_EQ(missing, std::vector<std::string>{Missing(c.text, c.why)});
     }
   }
+}
+
+// A document named without a section counts whole, and a text may stand in
+// any of the documents.
+TEST(GuideMessages, EveryDocumentCounts) {
+  const std::string fixture = FileText(CHECKER_MESSAGES_FIXTURE);
+  EXPECT_EQ(MissingFromDocuments({{fixture, ""}}, {{"Вне раздела", "Outside the section"},
+                                                   {"После раздела", "After the section"}}),
+            std::vector<std::string>{});
+  const std::vector<MessageDocument> two = {{fixture, "## Messages"},
+                                            {"| `Другой <k>` | `Other <k>` |\n", ""}};
+  EXPECT_EQ(MissingFromDocuments(two, {{"Другой ", "Other "}, {"Вершина ", "Vertex "}}),
+            std::vector<std::string>{});
+  EXPECT_EQ(MissingFromDocuments(two, {{"Другой ", "Vertex "}}),
+            std::vector<std::string>{Missing({"Другой ", "Vertex "}, "no row holds both texts")});
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The transcripts of README.md and docs/user-guide.md, run on the programs of
-# this build: the clone ones in a copy laid out like a clone, the bundle ones
-# in a copy laid out like the release bundle. README.md must hold a clone
-# transcript and the user guide a bundle one.
+# The transcripts of README.md, docs/user-guide.md and the bundle's start
+# page docs/bundle-readme.md, run on the programs of this build: the clone
+# ones in a copy laid out like a clone, the bundle ones in a copy laid out
+# like the release bundle. README.md must hold a clone transcript, the user
+# guide and the start page a bundle one each.
 #   guide_transcripts_test.sh RUNNER SOURCE PROGRAM...
 # RUNNER is the transcript runner built from tests/docs/run_transcripts.cpp.
 set -uo pipefail
@@ -20,5 +21,5 @@ failed=0
 "$runner" --place clone --root "$places/clone" \
   --require "$source/README.md" "$source/docs/user-guide.md" || failed=1
 "$runner" --place bundle --root "$places/bundle" \
-  --require "$source/docs/user-guide.md" "$source/README.md" || failed=1
+  --require "$source/docs/user-guide.md" --require "$source/docs/bundle-readme.md" || failed=1
 exit "$failed"

@@ -5,14 +5,15 @@
 #   DIR/clone   like a clone after the build: examples/, README.md, docs/,
 #               the programs in build/bin/
 #   DIR/bundle  like the unpacked release bundle: the programs, examples/,
-#               README.md and user-guide.md at the top
+#               README.md (the bundle's start page, docs/bundle-readme.md)
+#               and user-guide.md at the top
 MakeLayouts() {
   local dir=$1 source=$2 program
   shift 2
   mkdir -p "$dir/clone/build/bin" "$dir/bundle" || return 1
   cp -R "$source/examples" "$source/README.md" "$source/docs" "$dir/clone/" || return 1
-  cp -R "$source/examples" "$source/README.md" "$source/docs/user-guide.md" "$dir/bundle/" ||
-    return 1
+  cp -R "$source/examples" "$source/docs/user-guide.md" "$dir/bundle/" || return 1
+  cp "$source/docs/bundle-readme.md" "$dir/bundle/README.md" || return 1
   for program in "$@"; do
     ln -s "$program" "$dir/clone/build/bin/" && ln -s "$program" "$dir/bundle/" || return 1
   done

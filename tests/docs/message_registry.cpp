@@ -1,5 +1,5 @@
-// tests/docs/message_registry.cpp: the registry walked, and the guide's table
-// read.
+// tests/docs/message_registry.cpp: the registry walked, and the documents'
+// tables read.
 #include "tests/docs/message_registry.h"
 
 #include <cstddef>
@@ -76,20 +76,19 @@ struct Row {
   Cell english;
 };
 
-// The rows of every table in the guide's "Messages" section.
-std::vector<Row> MessageRows(const std::string& guide) {
-  std::vector<Row> rows;
-  std::istringstream lines(guide);
+// The rows of every table in the document's section of messages, or in the
+// whole document when it names none; added to `rows`.
+void AddMessageRows(const MessageDocument& document, std::vector<Row>& rows) {
+  std::istringstream lines(document.text);
   std::string line;
-  bool inSection = false;
+  bool inSection = document.section.empty();
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with("## ")) inSection = line == "## Messages";
+    if (!document.section.empty() && line.starts_with("## ")) inSection = line == document.section;
     if (!inSection || !line.starts_with('|') || !line.ends_with('|')) continue;
     const std::vector<std::string> cells = Cells(line);
     if (cells.size() >= 2) rows.push_back({FixedParts(cells[0]), FixedParts(cells[1])});
   }
-  return rows;
 }
 
 bool InCell(const std::string& text, const Cell& cell) {
@@ -101,9 +100,10 @@ bool InCell(const std::string& text, const Cell& cell) {
 
 }  // namespace
 
-std::vector<std::string> MissingFromGuide(const std::string& guide,
-                                          const std::vector<MessageTexts>& texts) {
-  const std::vector<Row> rows = MessageRows(guide);
+std::vector<std::string> MissingFromDocuments(const std::vector<MessageDocument>& documents,
+                                              const std::vector<MessageTexts>& texts) {
+  std::vector<Row> rows;
+  for (const MessageDocument& document : documents) AddMessageRows(document, rows);
   std::vector<std::string> missing;
   for (const MessageTexts& text : texts) {
     bool russian = false;

@@ -90,7 +90,8 @@ TEST(Directory, GivenAsEachFile) {
 
 TEST(SpecialFile, EndlessEmptyAndUnreadableFilesInEachRole) {
   // /dev/zero never ends, /dev/null is empty, and reading /proc/self/mem at
-  // its start fails, so each role meets a read failure of its own.
+  // its start fails, so each role meets a read failure of its own; the
+  // answer only has its start read.
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -99,6 +100,8 @@ TEST(SpecialFile, EndlessEmptyAndUnreadableFilesInEachRole) {
   const Case cases[] = {
       {{"/dev/zero", "out.txt", "ans.txt"}, 5, Failure(tooLong + " (/dev/zero)")},
       {{"in.txt", "/dev/zero", "ans.txt"}, 2, Console("PE Неверный формат вывода", tooLong)},
+      // The answer is never judged: its start is read, and that is all.
+      {{"in.txt", "out.txt", "/dev/zero"}, 0, Console("ok", "")},
       {{"/dev/null", "out.txt", "ans.txt"}, 5, Failure(unexpectedEnd + " (/dev/null)")},
       {{"in.txt", "/dev/null", "ans.txt"}, 1, Console("WA Неверный ответ", "\"\" вместо \"YES\"")},
       {{"in.txt", "out.txt", "/dev/null"}, 0, Console("ok", "")},
@@ -172,19 +175,13 @@ TEST(Fifo, AsTheResultFile) {
     SCOPED_TRACE(c.output);
     Scene scene(triangle, c.output);
     const std::string fifo = scene.dir.File("result.fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
     // Held open for reading across the run; the lines wait in the pipe.
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    HeldFifo held(fifo);
+    ASSERT_TRUE(held.Held());
     const RunResult result = scene.Run({"in.txt", "out.txt", "ans.txt", "result.fifo"});
-    std::string received;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(reader, buffer, sizeof buffer)) > 0) {
-      received.append(buffer, static_cast<std::size_t>(n));
-    }
-    EXPECT_EQ(n, 0) << "the writer must have closed the FIFO";
-    close(reader);
+    bool closed = false;
+    const std::string received = held.Drain(closed);
+    EXPECT_TRUE(closed) << "the writer must have closed the FIFO";
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.stdErr, "");

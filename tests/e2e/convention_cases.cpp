@@ -81,6 +81,24 @@ ConventionRow CmsRow() {
           }};
 }
 
+ConventionRow Pc2Row(const std::string& name, bool replaced) {
+  return {name, Program::pc2, [=](const VerdictCase& c) {
+            // The result file named as PC^2 names it; one left by an earlier
+            // run is replaced.
+            const std::string result = "142XRSAM.1.txt";
+            const Outcome outcome =
+                ExpectedOutcome(Program::pc2, ReportForm::none, c.verdict, CommentText(c), result);
+            ConventionCall call;
+            call.args = {"in.txt", "out.txt", "ans.txt", result};
+            if (replaced) call.before[result] = earlier;
+            call.exitCode = outcome.exitCode;
+            call.stdOut = outcome.standardOutput;
+            call.stdErr = outcome.standardError;
+            call.after[result] = outcome.file.value_or("");
+            return call;
+          }};
+}
+
 std::vector<ConventionRow> MakeRows() {
   return {
       TestlibRow("testlib", Program::testlib, ReportForm::none),
@@ -92,6 +110,8 @@ std::vector<ConventionRow> MakeRows() {
       KattisRow("kattis_file", StandardInput::Kind::file),
       KattisRow("kattis_pipe", StandardInput::Kind::pipe),
       CmsRow(),
+      Pc2Row("pc2", false),
+      Pc2Row("pc2_replaced", true),
   };
 }
 

@@ -111,6 +111,12 @@ TEST(ConventionCommandLine, WrongCountsShowTheUsageLineAndWriteNothing) {
        1,
        "ОШИБКА",
        " <input file> <correct output> <contestant output>"},
+      // Without its result file PC^2's judgement cannot be written.
+      {Program::pc2,
+       {{}, {"in.txt", "out.txt", "ans.txt"}},
+       1,
+       "ОШИБКА",
+       " <input file> <output file> <answer file> <result file> [<argument>...]"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& args : c.commandLines) {
@@ -252,12 +258,57 @@ TEST(KattisStandardInput, EnglishWhenTheJudgeAsksForIt) {
   EXPECT_EQ(result.stdErr, "");
   std::string message;
   ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
-  EXPECT_EQ(message, "WA Wrong answer Wrong answer: 2 vertices instead of 3\n");
+  EXPECT_EQ(message, "WA Wrong answer The count is 2, not 3\n");
 
   const RunResult failure =
       scene.Run(Program::kattis, {"in.txt", "ans.txt", "missing", "english"}, scene.OutputFile());
   EXPECT_EQ(failure.exitCode, 1);
   EXPECT_EQ(failure.stdErr, "FAIL Cannot create the check result file missing/judgemessage.txt\n");
+}
+
+TEST(Pc2ResultFile, ThatCannotBeWrittenIsAFailureOnStandardError) {
+  // A name that is not UTF-8 could not be given back in security: it is
+  // refused before anything opens.
+  for (const std::string name : {"/dev/full", "missing-dir/res.txt", ".", "res\xFF.txt"}) {
+    SCOPED_TRACE(name);
+    const Scene scene(wrong);
+    const auto files = FilesUnder(scene.dir.Path());
+    const RunResult result = scene.Run(Program::pc2, {"in.txt", "out.txt", "ans.txt", name});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.stdErr, "ОШИБКА " + noResultFile + Glyphs(name) + "\n");
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(FilesUnder(scene.dir.Path()), files);
+  }
+}
+
+TEST(Pc2ResultFile, EnglishWhenTheFlagsAskForIt) {
+  // PC^2's command line: {:validator} {:infile} {:outfile} {:ansfile}
+  // {:resfile} english
+  const Scene scene(VerdictCase{"", "5\n1 3\n2 3\n4 5\n", "NO\n2\n1 2\n", 1, "", ""});
+  const RunResult result =
+      scene.Run(Program::pc2, {"in.txt", "out.txt", "ans.txt", "res.xml", "english"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.stdErr, "");
+  std::string file;
+  ASSERT_TRUE(scene.dir.Read("res.xml", file));
+  EXPECT_EQ(
+      file,
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"No - Wrong Answer\" "
+      "security=\"res.xml\">WA Wrong answer The count is 2, not 3</result>\n");
+
+  // A failure that is written is exit code 0 too; one that is not, 1.
+  const RunResult broken =
+      scene.Run(Program::pc2, {"missing.txt", "out.txt", "ans.txt", "res.xml", "x", "english"});
+  EXPECT_EQ(broken.exitCode, 0);
+  ASSERT_TRUE(scene.dir.Read("res.xml", file));
+  EXPECT_EQ(file,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"No - Other - Contact "
+            "Staff\" security=\"res.xml\">FAIL Unexpected end of file, an integer expected "
+            "(missing.txt)</result>\n");
+  const RunResult unwritten =
+      scene.Run(Program::pc2, {"in.txt", "out.txt", "ans.txt", "missing/res.xml", "english"});
+  EXPECT_EQ(unwritten.exitCode, 1);
+  EXPECT_EQ(unwritten.stdErr, "FAIL Cannot create the check result file missing/res.xml\n");
 }
 
 TEST(ConventionCommandLine, NameWithABlankIsRefusedByEveryProgram) {
@@ -272,6 +323,7 @@ TEST(ConventionCommandLine, NameWithABlankIsRefusedByEveryProgram) {
       {Program::ejudge, {"in.txt", "out.txt", "my ans.txt", "report.txt"}, 6},
       {Program::kattis, {"in.txt", "ans.txt", "feed back"}, 1},
       {Program::cms, {"in.txt", "ans.txt out.txt"}, 1},
+      {Program::pc2, {"in.txt", "out.txt", "ans.txt", "my res.txt"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(PathOf(c.program));
@@ -320,6 +372,15 @@ TEST(ConventionExamples, EachGivesItsDocumentedVerdictInEveryConvention) {
           RunConvention(program, {"input.txt", "output.txt", "answer.txt"}, dir);
       EXPECT_EQ(testlib.exitCode, ExitCode(program, verdict));
     }
+    const std::string result = feedback.File("result.xml");
+    const RunResult pc2 =
+        RunConvention(Program::pc2, {"input.txt", "output.txt", "answer.txt", result}, dir);
+    EXPECT_EQ(pc2.exitCode, 0);
+    std::string file;
+    ASSERT_TRUE(feedback.Read("result.xml", file));
+    EXPECT_EQ(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"" +
+                        convention_model::Pc2Outcome(verdict) + "\" security=\"" +
+                        XmlEscaped(result) + "\">" + XmlEscaped(statusLine) + "</result>\n");
   }
 }
 

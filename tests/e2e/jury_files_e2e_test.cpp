@@ -1,4 +1,4 @@
-// All five programs, built, on the ways a jury file could be lost or a
+// Every program for a testing system, built, on the ways a jury file could be lost or a
 // system fault blamed on the contestant: empty arguments that would move a
 // name, a written file that is a file being read, opens that the system
 // fails for want of descriptors, a file-size limit, written files that
@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "generated/checker_programs.h"
@@ -39,7 +41,7 @@ const VerdictCase accepted{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok",
 // nothing.
 const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
 
-// One of the five programs, and how its command line names the files: the
+// One of the programs, and how its command line names the files: the
 // input, the output, the answer and the file it writes (the result file,
 // the report file, the feedback directory; empty: none).
 struct Caller {
@@ -73,7 +75,11 @@ struct Caller {
     return {StandardInput::Kind::file,
             program == Program::kattis ? directory + "/" + output : "/dev/null", ""};
   }
-  int FailureExit() const { return program ? convention_model::ExitCode(*program, 5) : 5; }
+  // The exit code of a failure whose text the program's own file does not
+  // hold.
+  int FailureExit() const {
+    return program ? convention_model::UnwrittenFailure(*program, "").exitCode : 5;
+  }
   // What a failure with the comment shows on standard error when the
   // program's own file is not written.
   std::string FailureError(const std::string& comment) const {
@@ -90,6 +96,7 @@ const std::vector<Caller>& Callers() {
       {"ejudge", Program::ejudge},
       {"kattis", Program::kattis},
       {"cms", Program::cms},
+      {"pc2", Program::pc2},
   };
   return callers;
 }
@@ -268,6 +275,141 @@ TEST(WrittenFile, ThatIsNoFileReadOrHoldsNoDataIsWritten) {
                        "\r\n.Check Comments = " + Cp866Bytes("Отсутствует файл gone.txt") + "\r\n");
 }
 
+// What a writer leaves when its file is refused or cannot be written, for a
+// run whose own verdict and comment are given: the checker shows the run's
+// own failure, or else the refusal; the others, which write their file on
+// failures too, show the run's own failure's line and then the refusal.
+std::string UnwrittenError(const Caller& caller, int verdict, const std::string& comment,
+                           const std::string& writtenName) {
+  const std::string refusal = noResultFile + writtenName;
+  if (!caller.program) return "ОШИБКА " + (verdict == 5 ? comment : refusal) + " \r\n";
+  return convention_model::UnwrittenFile(*caller.program, verdict, comment, refusal).standardError;
+}
+
+// How the written file is made one of the files named for reading.
+enum class Made { byName, bySymbolicLink, byHardLink };
+
+TEST(WrittenFile, ThatIsANamedFileIsRefusedWhetherItWasOpenedOrNot) {
+  struct Case {
+    std::string label;
+    std::string input, output;  // names given; Kattis's output is its standard input
+    std::string readFile;       // the file read that is to be written
+    Made made;
+    int verdict;  // the run's own
+    std::string comment;
+    bool forKattis;
+    std::string prepare;  // "folder": out.txt made a folder; "x": in.txt holds x
+  };
+  const Case cases[] = {
+      {"a missing output, the answer by name", "in.txt", "missing.txt", "ans.txt", Made::byName, 2,
+       "Отсутствует файл missing.txt", false, ""},
+      {"a folder as output, a link to the answer", "in.txt", "out.txt", "ans.txt",
+       Made::bySymbolicLink, 2, "Отсутствует файл out.txt", false, "folder"},
+      {"an input that fails to read, the answer by a hard link", "/proc/self/mem", "out.txt",
+       "ans.txt", Made::byHardLink, 5, "Ошибка чтения файла (/proc/self/mem)", true, ""},
+      {"an input that fails to read, the output by a hard link", "/proc/self/mem", "out.txt",
+       "out.txt", Made::byHardLink, 5, "Ошибка чтения файла (/proc/self/mem)", true, ""},
+      {"a malformed input, the output by name", "in.txt", "out.txt", "out.txt", Made::byName, 5,
+       "Вместо \"x\" ожидалось целое число (in.txt)", true, "x"},
+  };
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    const bool kattis = caller.program == Program::kattis;
+    for (const Case& c : cases) {
+      if (kattis && !c.forKattis) continue;
+      // Kattis names its file by its folder: the file read takes the
+      // message's place by a link.
+      const Made made = kattis && c.made == Made::byName ? Made::byHardLink : c.made;
+      SCOPED_TRACE(caller.label + ": " + c.label);
+      const Scene scene(wrong);
+      if (c.prepare == "folder") {
+        fs::remove(scene.dir.File("out.txt"));
+        fs::create_directory(scene.dir.File("out.txt"));
+      }
+      if (c.prepare == "x") scene.dir.Write("in.txt", "x\n");
+      std::string written = kattis ? "feedback" : c.readFile;
+      std::string writtenName = caller.WrittenName(written);
+      if (made != Made::byName) {
+        if (!kattis) writtenName = written = "result.txt";
+        if (made == Made::bySymbolicLink) {
+          fs::create_symlink(c.readFile, scene.dir.File(writtenName));
+        } else {
+          fs::create_hard_link(scene.dir.File(c.readFile), scene.dir.File(writtenName));
+        }
+      }
+      const auto before = Snapshot(scene.dir.Path());
+      const RunResult result =
+          scene.Run(caller, caller.Args(c.input, c.output, "ans.txt", written), "out.txt");
+      EXPECT_EQ(result.exitCode, caller.FailureExit());
+      EXPECT_EQ(result.stdErr, UnwrittenError(caller, c.verdict, c.comment, writtenName));
+      EXPECT_EQ(result.stdOut, "");
+      EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+    }
+  }
+}
+
+TEST(WrittenFile, KattisStandardInputIsComparedByItsHandle) {
+  // The judgement message a hard link to the file given as standard input,
+  // or, with standard input closed, to the answer, which the run never
+  // opens: the read failure, then the refusal.
+  const Caller kattis{"kattis", Program::kattis};
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "standard input closed" : "standard input a file");
+    const Scene scene(wrong);
+    fs::create_hard_link(scene.dir.File(closed ? "ans.txt" : "out.txt"),
+                         scene.dir.File("feedback/judgemessage.txt"));
+    const auto before = Snapshot(scene.dir.Path());
+    StandardInput input = kattis.Input(scene.dir.Path(), "out.txt");
+    if (closed) input = StandardInput{};
+    const RunResult result =
+        RunProgram({kattis.Path(), closed ? "in.txt" : "/proc/self/mem", "ans.txt", "feedback"},
+                   scene.dir.Path(), ConsoleKind::none, {}, input);
+    EXPECT_EQ(result.exitCode, kattis.FailureExit());
+    EXPECT_EQ(result.stdErr, UnwrittenError(kattis, 5,
+                                            closed ? "Ошибка чтения файла"
+                                                   : "Ошибка чтения файла (/proc/self/mem)",
+                                            "feedback/judgemessage.txt"));
+    EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+  }
+}
+
+TEST(WrittenFile, ABlockDeviceIsComparedByItsDeviceNumber) {
+  if (geteuid() != 0) GTEST_SKIP() << "a loop device needs root";
+  const Scene scene(wrong);
+  const std::string image = scene.dir.File("blk.img");
+  scene.dir.Write("blk.img", std::string(4096, 'i'));
+  RunResult attached =
+      RunProgram({"/usr/sbin/losetup", "-f", "--show", image}, scene.dir.Path(), ConsoleKind::none);
+  if (attached.exitCode != 0 || attached.stdOut.empty()) {
+    GTEST_SKIP() << "no loop device could be set up: " << attached.stdErr;
+  }
+  const std::string loop = attached.stdOut.substr(0, attached.stdOut.find('\n'));
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes() || caller.program == Program::kattis) continue;
+    SCOPED_TRACE(caller.label + " on " + loop);
+    const RunResult result =
+        scene.Run(caller, caller.Args("in.txt", "out.txt", loop, loop), "out.txt");
+    EXPECT_EQ(result.exitCode, caller.FailureExit());
+    EXPECT_EQ(result.stdErr, UnwrittenError(caller, 1, "", loop));
+  }
+  // Kattis's message a device node of the same disk.
+  {
+    const Caller kattis{"kattis", Program::kattis};
+    struct stat status {};
+    ASSERT_EQ(stat(loop.c_str(), &status), 0);
+    const std::string node = scene.dir.File("feedback/judgemessage.txt");
+    ASSERT_EQ(mknod(node.c_str(), S_IFBLK | 0600, status.st_rdev), 0);
+    const RunResult result =
+        scene.Run(kattis, kattis.Args("in.txt", "out.txt", loop, "feedback"), "out.txt");
+    EXPECT_EQ(result.exitCode, kattis.FailureExit());
+    EXPECT_EQ(result.stdErr, UnwrittenError(kattis, 1, "", "feedback/judgemessage.txt"));
+  }
+  RunProgram({"/usr/sbin/losetup", "-d", loop}, scene.dir.Path(), ConsoleKind::none);
+  std::string bytes;
+  ASSERT_TRUE(scene.dir.Read("blk.img", bytes));
+  EXPECT_EQ(bytes, std::string(4096, 'i'));
+}
+
 // The programs are linked statically unless built for the sanitizers: only
 // then does a limit on descriptors leave the program able to start.
 bool StaticallyLinked() { return CHECKER_STATIC_PROGRAMS; }
@@ -287,10 +429,12 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
     for (std::size_t open = 0; open < order.size(); ++open) {
       SCOPED_TRACE(caller.label + " unable to open " + order[open]);
       const Scene scene;
-      // The checker's result file stays as it was; the others write their
-      // file only once the readers are closed, and with no descriptor left,
-      // that fails too: so their file is not named.
-      const std::string written = caller.program ? "" : "result.txt";
+      // The checker's result file stays as it was; the testlib family
+      // writes its file only once the readers are closed, and with no
+      // descriptor left, that fails too: so their file is not named. Kattis
+      // and PC^2 always name theirs.
+      const bool pc2 = caller.program == Program::pc2;
+      const std::string written = !caller.program || pc2 ? "result.txt" : "";
       if (!written.empty()) scene.dir.Write(written, "earlier");
       const std::string feedback = kattis ? "feedback" : "";
       const auto before = Snapshot(scene.dir.Path());
@@ -298,11 +442,14 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
           caller, caller.Args("in.txt", "out.txt", "ans.txt", kattis ? feedback : written),
           "out.txt", {"--nofile=" + std::to_string(3 + open)});
       EXPECT_EQ(result.exitCode, caller.FailureExit());
-      // Kattis's message file needs a descriptor of its own: its failure is
-      // the one reported.
+      // Kattis's and PC^2's file, written for a failure too, needs a
+      // descriptor of its own: its failure is reported after the run's own.
       EXPECT_EQ(result.stdErr,
-                caller.FailureError(kattis ? noResultFile + "feedback/judgemessage.txt"
-                                           : openError + order[open]));
+                kattis || pc2 ? convention_model::UnwrittenFile(
+                                    *caller.program, 5, openError + order[open],
+                                    noResultFile + (kattis ? "feedback/judgemessage.txt" : written))
+                                    .standardError
+                              : caller.FailureError(openError + order[open]));
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(Snapshot(scene.dir.Path()), before);
     }
@@ -323,6 +470,27 @@ TEST(ResourceLimit, FileSizeLimitLeavesTheOldTextWhole) {
     EXPECT_EQ(result.exitCode, caller.FailureExit());
     EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + writtenName));
     EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+  }
+}
+
+TEST(ResourceLimit, FileSizeLimitLeavesNoNewFile) {
+  // The run made the file and could not write it: it is removed again, so
+  // that no empty file is read as a result.
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label);
+    const Scene scene(wrong);
+    const std::string written = caller.program == Program::kattis ? "feedback" : "brandnew.txt";
+    // The folder the file was made and removed in has a new time.
+    auto before = Snapshot(scene.dir.Path());
+    before.erase("feedback");
+    const RunResult result = scene.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written),
+                                       "out.txt", {"--fsize=0"});
+    EXPECT_EQ(result.exitCode, caller.FailureExit());
+    EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + caller.WrittenName(written)));
+    auto after = Snapshot(scene.dir.Path());
+    after.erase("feedback");
+    EXPECT_EQ(after, before);
   }
 }
 
@@ -360,25 +528,61 @@ TEST(WrittenFile, ThatIsAFifoBeingReadGetsTheTextWithoutAFailure) {
 
     const Scene scene(wrong);
     const std::string fifo = scene.dir.File(writtenName);
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
     // Held open for reading across the run; the text waits in the pipe.
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    HeldFifo held(fifo);
+    ASSERT_TRUE(held.Held());
     const RunResult result =
         scene.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written));
-    std::string received;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(reader, buffer, sizeof buffer)) > 0) {
-      received.append(buffer, static_cast<std::size_t>(n));
-    }
-    EXPECT_EQ(n, 0) << "the writer must have closed the FIFO";
-    close(reader);
+    bool closed = false;
+    const std::string received = held.Drain(closed);
+    EXPECT_TRUE(closed) << "the writer must have closed the FIFO";
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, expected.exitCode);
     EXPECT_EQ(result.stdOut, expected.stdOut);
     EXPECT_EQ(result.stdErr, expected.stdErr);
     EXPECT_EQ(received, expectedText);
+  }
+}
+
+TEST(SharedResultFile, ManyRunsAtOnceLeaveOneWholeText) {
+  // Runs of three verdicts, their texts of different lengths, all started at
+  // once on one file, round after round: what is left is always one run's
+  // text, whole. Not timed: only the outcome counts.
+  constexpr int runsAtOnce = 48;
+  constexpr int rounds = 8;
+  const std::vector<std::string> outputs = {"out.txt", "wrong.txt", "extra.txt"};
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label);
+    const Scene scene;
+    scene.dir.Write("wrong.txt", "YES\n");
+    scene.dir.Write("extra.txt", *accepted.output + "and more\n");
+    const std::string written = WrittenArgument(caller);
+    const std::string writtenName = caller.WrittenName(written);
+    std::vector<std::string> texts;
+    for (const std::string& output : outputs) {
+      scene.Run(caller, caller.Args("in.txt", output, "ans.txt", written), output);
+      std::string text;
+      ASSERT_TRUE(scene.dir.Read(writtenName, text));
+      texts.push_back(text);
+    }
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<std::thread> runs;
+      std::vector<int> exitCodes(runsAtOnce, -1);
+      for (int k = 0; k < runsAtOnce; ++k) {
+        runs.emplace_back([&, k] {
+          const std::string& output = outputs[static_cast<std::size_t>(k) % outputs.size()];
+          exitCodes[static_cast<std::size_t>(k)] =
+              scene.Run(caller, caller.Args("in.txt", output, "ans.txt", written), output).exitCode;
+        });
+      }
+      for (std::thread& run : runs) run.join();
+      for (const int exitCode : exitCodes) EXPECT_NE(exitCode, caller.FailureExit());
+      std::string left;
+      ASSERT_TRUE(scene.dir.Read(writtenName, left));
+      EXPECT_NE(std::find(texts.begin(), texts.end(), left), texts.end())
+          << "round " << round << ": " << left.size() << " bytes that no run wrote";
+    }
   }
 }
 

@@ -256,3 +256,22 @@ bool TempDir::Read(const std::string& name, std::string& bytes) const {
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
+
+HeldFifo::HeldFifo(const std::string& path) {
+  if (mkfifo(path.c_str(), 0666) == 0) reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+}
+
+HeldFifo::~HeldFifo() {
+  if (reader >= 0) close(reader);
+}
+
+std::string HeldFifo::Drain(bool& writerClosed) {
+  std::string received;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(reader, buffer, sizeof buffer)) > 0) {
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  writerClosed = n == 0;
+  return received;
+}

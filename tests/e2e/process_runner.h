@@ -108,3 +108,22 @@ class TempDir {
  private:
   std::string path;
 };
+
+// A FIFO made at the path and held open for reading across a run, without
+// waiting: what the run writes into it waits in the pipe.
+class HeldFifo {
+ public:
+  explicit HeldFifo(const std::string& path);
+  ~HeldFifo();
+  HeldFifo(const HeldFifo&) = delete;
+  HeldFifo& operator=(const HeldFifo&) = delete;
+
+  // Whether the FIFO was made and opened.
+  bool Held() const { return reader >= 0; }
+  // Everything written so far, and whether every writer has closed it (the
+  // read found its end rather than no data yet).
+  std::string Drain(bool& writerClosed);
+
+ private:
+  int reader = -1;
+};

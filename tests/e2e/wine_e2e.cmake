@@ -1,5 +1,5 @@
 # checker.exe and the other programs with a Windows build (checker-testlib.exe,
-# checker-ejudge.exe: the record, cmake/programs.cmake) under Wine on the
+# checker-ejudge.exe, checker-pc2.exe: the record, cmake/programs.cmake) under Wine on the
 # shared end-to-end cases. One CTest entry: a single Wine server serves every
 # run. Without wine or checker.exe it is reported as skipped, and the reason
 # is printed after the tests (CTestCustom.cmake.in).

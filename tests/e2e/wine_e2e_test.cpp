@@ -419,8 +419,8 @@ TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
   if (!fs::is_regular_file(windowsExplain)) {
     GTEST_SKIP() << "no checker-explain.exe beside " << program;
   }
-  const std::string linuxExplain = ProgramPath(
-      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  const std::string linuxExplain = ProgramPath("CHECKER_E2E_EXPLAIN_PROGRAM",
+                                               std::string(checkerProgramDir) + "/checker-explain");
   std::string picture;
   {
     std::ifstream in(ProgramPath("CHECKER_E2E_SEEING_WHY", SEEING_WHY_SVG), std::ios::binary);
@@ -550,20 +550,38 @@ INSTANTIATE_TEST_SUITE_P(Wine, WineConventionCase,
                          RowCaseName);
 
 TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
-  for (const Program p : {Program::testlib, Program::ejudge}) {
-    const std::string name = fs::path(WindowsProgram(p)).filename().string();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{},
-          {"in.txt", "out.txt"},
-          {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}}) {
+  struct Case {
+    Program program;
+    std::vector<std::vector<std::string>> commandLines;
+    std::string status;
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {Program::testlib,
+       {{}, {"in.txt", "out.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+       "FAIL",
+       " <input file> <output file> <answer file> [<report file> [-appes]]"},
+      {Program::ejudge,
+       {{}, {"in.txt", "out.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+       "FAIL",
+       " <input file> <output file> <answer file> [<report file> [-appes]]"},
+      {Program::pc2,
+       {{}, {"in.txt", "out.txt", "ans.txt"}},
+       "ОШИБКА",
+       " <input file> <output file> <answer file> <result file> [<argument>...]"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = fs::path(WindowsProgram(c.program)).filename().string();
+    for (const std::vector<std::string>& args : c.commandLines) {
       SCOPED_TRACE(name + " with " + std::to_string(args.size()) + " arguments");
       CaseRun run(accepted);
       const auto files = FilesUnder(run.dir.Path());
-      const RunResult result = RunConvention(p, args, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
-      EXPECT_EQ(result.stdErr,
-                "FAIL Тестирующая программа должна вызываться со следующими параметрами: " + name +
-                    " <input file> <output file> <answer file> [<report file> [-appes]]\n");
+      const RunResult result = RunConvention(c.program, args, run.dir.Path(), {});
+      EXPECT_EQ(result.exitCode, convention_model::UnwrittenFailure(c.program, "").exitCode);
+      EXPECT_EQ(result.stdErr, c.status +
+                                   " Тестирующая программа должна вызываться со следующими "
+                                   "параметрами: " +
+                                   name + c.arguments + "\n");
       EXPECT_EQ(result.stdOut, "");
       EXPECT_EQ(FilesUnder(run.dir.Path()), files);
     }
@@ -572,15 +590,17 @@ TEST(WineConventions, WrongCountShowsTheUsageLineWithTheExeName) {
 
 TEST(WineConventions, ReportFileThatCannotBeWritten) {
   const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
-  for (const Program p : {Program::testlib, Program::ejudge}) {
+  for (const Program p : {Program::testlib, Program::ejudge, Program::pc2}) {
     for (const std::string name : {"missing-dir\\report.txt", ".", "Z:\\dev\\full"}) {
       SCOPED_TRACE(WindowsProgram(p) + " " + name);
       CaseRun run(wrong);
-      const RunResult result =
-          RunConvention(p, {"in.txt", "out.txt", "ans.txt", name, "-appes"}, run.dir.Path(), {});
-      EXPECT_EQ(result.exitCode, convention_model::ExitCode(p, 5));
-      EXPECT_EQ(result.stdErr,
-                "FAIL Невозможно создать файл с результатом проверки " + name + "\n");
+      const std::vector<std::string> args{"in.txt", "out.txt", "ans.txt", name,
+                                          p == Program::pc2 ? "case_sensitive" : "-appes"};
+      const RunResult result = RunConvention(p, args, run.dir.Path(), {});
+      const convention_model::Outcome failure = convention_model::UnwrittenFailure(
+          p, "Невозможно создать файл с результатом проверки " + name);
+      EXPECT_EQ(result.exitCode, failure.exitCode);
+      EXPECT_EQ(result.stdErr, failure.standardError);
       EXPECT_FALSE(fs::exists(run.dir.File("missing-dir")));
     }
   }
@@ -590,7 +610,8 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
   // By its name, in other letter case (one file to Windows), and through a
   // hard link: the same file ID. checker.exe, then each convention's program.
   const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
-  const std::optional<Program> callers[] = {std::nullopt, Program::testlib, Program::ejudge};
+  const std::optional<Program> callers[] = {std::nullopt, Program::testlib, Program::ejudge,
+                                            Program::pc2};
   for (const std::string role : {"in.txt", "out.txt", "ans.txt"}) {
     for (const std::string how : {"name", "case", "hard link"}) {
       std::string upper = role;
@@ -605,12 +626,105 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
         const RunResult result =
             caller ? RunConvention(*caller, args, run.dir.Path(), {}) : run.Run(args);
         const std::string comment = "Невозможно создать файл с результатом проверки " + name;
-        EXPECT_EQ(result.exitCode, caller ? convention_model::ExitCode(*caller, 5) : 5);
-        EXPECT_EQ(result.stdErr, caller ? "FAIL " + comment + "\n" : "ОШИБКА " + comment + " \r\n");
+        EXPECT_EQ(result.exitCode,
+                  caller ? convention_model::UnwrittenFailure(*caller, comment).exitCode : 5);
+        EXPECT_EQ(result.stdErr,
+                  caller ? convention_model::UnwrittenFailure(*caller, comment).standardError
+                         : "ОШИБКА " + comment + " \r\n");
         EXPECT_EQ(Snapshot(run.dir.Path()), before);
       }
     }
   }
+}
+
+// Each Windows program that writes a file, with and without -appes.
+struct WineWriter {
+  std::optional<Program> program;  // none: checker.exe
+  bool xml = false;
+};
+const WineWriter wineWriters[] = {{std::nullopt},
+                                  {Program::testlib},
+                                  {Program::testlib, true},
+                                  {Program::ejudge},
+                                  {Program::ejudge, true}};
+
+RunResult RunWriter(const WineWriter& writer, std::vector<std::string> args,
+                    const std::string& directory) {
+  if (writer.xml) args.push_back("-appes");
+  if (!writer.program) return RunChecker(args, directory);
+  return RunConvention(*writer.program, args, directory, {});
+}
+
+// A refused or unwritten file: checker.exe shows the run's own failure or
+// else the refusal; the others the run's own failure's line, then it.
+std::string UnwrittenError(const WineWriter& writer, int verdict, const std::string& comment,
+                           const std::string& name) {
+  const std::string refusal = "Невозможно создать файл с результатом проверки " + name;
+  if (!writer.program) return "ОШИБКА " + (verdict == 5 ? comment : refusal) + " \r\n";
+  return convention_model::UnwrittenFile(*writer.program, verdict, comment, refusal).standardError;
+}
+
+TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
+  struct Case {
+    std::string label;
+    std::vector<std::string> args;
+    std::string input;  // in.txt's text
+    int verdict;
+    std::string comment;
+  };
+  const Case cases[] = {
+      {"a missing output, the answer by name", {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
+       "3\n1 2\n2 3\n", 2, "Отсутствует файл missing.txt"},
+      {"a missing output, the answer in other letter case",
+       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"}, "3\n1 2\n2 3\n", 2,
+       "Отсутствует файл missing.txt"},
+      {"a malformed input, the output", {"in.txt", "out.txt", "ans.txt", "out.txt"}, "x\n", 5,
+       "Вместо \"x\" ожидалось целое число (in.txt)"},
+  };
+  for (const WineWriter& writer : wineWriters) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE((writer.program ? WindowsProgram(*writer.program) : program) +
+                   (writer.xml ? " -appes: " : ": ") + c.label);
+      CaseRun run(accepted);
+      run.dir.Write("in.txt", c.input);
+      const auto before = Snapshot(run.dir.Path());
+      const RunResult result = RunWriter(writer, c.args, run.dir.Path());
+      EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+      EXPECT_EQ(result.stdErr, UnwrittenError(writer, c.verdict, c.comment, c.args[3]));
+      EXPECT_EQ(Snapshot(run.dir.Path()), before);
+    }
+  }
+}
+
+TEST(WineFiles, ANewFileThatCannotBeWrittenIsRemoved) {
+  // A file system with no room left: the new file is made, takes no byte,
+  // and is deleted through its handle. (A file-size limit ends a Wine
+  // process by its signal, so a full file system stands in for it.)
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a full file system needs root";
+  TempDir dir;
+  const std::string full = dir.File("full");
+  fs::create_directory(full);
+  if (RunProgram({"/usr/bin/mount", "-t", "tmpfs", "-o", "size=4k", "tmpfs", full}, dir.Path(),
+                 ConsoleKind::none)
+          .exitCode != 0) {
+    GTEST_SKIP() << "no tmpfs could be mounted";
+  }
+  {
+    std::ofstream filler(full + "/filler", std::ios::binary);
+    filler << std::string(16384, 'f');
+  }
+  const VerdictCase wrong{"wrong", "3\n1 2\n2 3\n", "YES\n", 1, "", ""};
+  for (const WineWriter& writer : wineWriters) {
+    SCOPED_TRACE((writer.program ? WindowsProgram(*writer.program) : program) +
+                 (writer.xml ? " -appes" : ""));
+    CaseRun run(wrong);
+    const std::string name = "Z:" + full + "/new.txt";
+    const RunResult result = RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
+    EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+    EXPECT_EQ(result.stdErr, UnwrittenError(writer, 1, "", name));
+    EXPECT_FALSE(fs::exists(full + "/new.txt"));
+  }
+  RunProgram({"/usr/bin/umount", full}, dir.Path(), ConsoleKind::none);
 }
 
 TEST(WineFiles, NulAsTheResultFileHasNothingToCut) {

@@ -120,14 +120,14 @@ const std::vector<ExplanationCase> explanationCases = {
      "  Component 1: side A (2): 1 2; side B (1): 3\n"
      "  Component 2: side A (1): 4; side B (1): 5\n"},
     {"wrong_count_missed_component", twoParts, "NO\n2\n1 2\n",
-     "WA Wrong answer Wrong answer: 2 vertices instead of 3",
+     "WA Wrong answer The count is 2, not 3",
      "the count is 2, but it must be 3.\n"
      "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
      "  Component 2: either side will do (each of size 1), of the component's vertices listed: "
      "0.\n"},
     // A component whose sides are equal is never blamed for the side taken.
     {"wrong_count_tie_taken", "6\n1 2\n3 4\n3 5\n", "NO\n3\n2 4 6\n",
-     "WA Wrong answer Wrong answer: 3 vertices instead of 4",
+     "WA Wrong answer The count is 3, not 4",
      "the count is 3, but it must be 4.\n"
      "  Component 1: either side will do (each of size 1), the contestant took side B.\n"
      "  Component 2: should take side B (its size 2), of the component's vertices listed: 1.\n"
@@ -136,17 +136,17 @@ const std::vector<ExplanationCase> explanationCases = {
     // after it that is no number, and not before one ahead of it.
     {"repeat_before_not_a_number", twoParts, "NO\n3\n1 1 x\n",
      "WA Wrong answer Vertex 1 is listed twice in the answer",
-     "vertex 1 is listed twice: as number 1 (line 3, column 1) and as number 2 (line 3, column "
+     "vertex 1 is listed twice: at place 1 (line 3, column 1) and at place 2 (line 3, column "
      "3).\n"},
     {"not_a_number_without_repeat", twoParts, "NO\n3\n3 1 x\n",
      "PE Presentation error Instead of \"x\" an integer was expected",
-     "cannot read listed number 3 (line 3, column 5): \"x\" is not an integer.\n"},
+     "cannot read the listed number at place 3 (line 3, column 5): \"x\" is not an integer.\n"},
     {"count_not_a_number", twoParts, "NO\nthree\n",
      "PE Presentation error Instead of \"three\" an integer was expected",
      "the count cannot be read (line 2, column 1): \"three\" is not an integer.\n"},
     {"listed_twice", twoParts, "NO\n3\n1\n  1 4\n",
      "WA Wrong answer Vertex 1 is listed twice in the answer",
-     "vertex 1 is listed twice: as number 1 (line 3, column 1) and as number 2 (line 4, column "
+     "vertex 1 is listed twice: at place 1 (line 3, column 1) and at place 2 (line 4, column "
      "3).\n"},
     {"both_sides", "4\n1 2\n2 3\n3 4\n", "NO\n2\n1 4\n",
      "WA Wrong answer The answer has vertices from both sides of one component",
@@ -155,14 +155,16 @@ const std::vector<ExplanationCase> explanationCases = {
      "  A path of odd length joins them, so they are on opposite sides: 1 2 3 4.\n"},
     {"not_in_graph", twoParts, "NO\n3\n1 2 6\n",
      "WA Wrong answer The answer has vertices that are not in the graph",
-     "6 (number in the list 3 (line 3, column 5)) is not a vertex of the graph: the vertices are "
+     "6 (listed at place 3 (line 3, column 5)) is not a vertex of the graph: the vertices are "
      "1..5.\n"},
     {"listed_too_big", twoParts, "NO\n3\n1 2 40000\n",
      "PE Presentation error Number too big (Integer expected)",
-     "cannot read listed number 3 (line 3, column 5): 40000 is outside -32768..32767.\n"},
+     "cannot read the listed number at place 3 (line 3, column 5): 40000 is outside "
+     "-32768..32767.\n"},
     {"listed_missing", twoParts, "NO\n3\n1 2\n",
      "PE Presentation error Unexpected end of file, an integer expected",
-     "cannot read listed number 3 (line 4, column 1): the file ends where an integer is "
+     "cannot read the listed number at place 3 (line 4, column 1): the file ends where an integer "
+     "is "
      "expected.\n"},
     {"extra_text", twoParts, "NO\n3\n1 2 4\n\n  thanks!\n",
      "PE Presentation error Extra information in the output file",
@@ -202,12 +204,12 @@ TEST(Explanation, WholeTextOfAWrongCount) {
   const RunResult result = Explain({"in.txt", "out.txt", "--lang", "en"}, dir.Path());
   EXPECT_EQ(
       result.stdOut,
-      "WA Wrong answer Wrong answer: 2 vertices instead of 3\n"
+      "WA Wrong answer The count is 2, not 3\n"
       "\n"
       "The test: vertices 5, edge lines read 3, distinct edges 3, components 2, "
       "self-loops 0.\n"
       "\n"
-      "The right answer: NO, with the vertex count 3.\n"
+      "The right answer: NO, with the count 3.\n"
       "  Component 1: side A (2): 1 2; side B (1): 3; taken: side A.\n"
       "  Component 2: side A (1): 4; side B (1): 5; taken: side A (the sides are equal: "
       "either will do).\n"
@@ -257,14 +259,14 @@ TEST(Explanation, TheAnswerAsReadHoldsTheWholeList) {
   } cases[] = {
       {twoParts, "NO\n3\n1 1 4\n",
        "  The first line: \"NO\"\n  The count: 3\n  Listed (3): 1 1 4\n"
-       "  The judge stopped at listed number 2 (line 3, column 3): a repeat.\n",
+       "  The judge stopped at place 2 (line 3, column 3): a repeat.\n",
        "  Первая строка: \"NO\"\n  Количество: 3\n  Перечислены (3): 1 1 4\n"
        "  Проверка остановилась на перечисленном числе номер 2 (строка 3, столбец 3): это "
        "повтор.\n"},
       {twoParts, "NO\n3\n1 1 x\n",
        "  The first line: \"NO\"\n  The count: 3\n"
        "  Listed (2): 1 1; then line 3, column 5: \"x\" is not an integer\n"
-       "  The judge stopped at listed number 2 (line 3, column 3): a repeat.\n",
+       "  The judge stopped at place 2 (line 3, column 3): a repeat.\n",
        "  Первая строка: \"NO\"\n  Количество: 3\n"
        "  Перечислены (2): 1 1; затем строка 3, столбец 5: \"x\" не целое число\n"
        "  Проверка остановилась на перечисленном числе номер 2 (строка 3, столбец 3): это "
@@ -272,7 +274,7 @@ TEST(Explanation, TheAnswerAsReadHoldsTheWholeList) {
       {twoParts, "NO\n3\n3 1\n",
        "  The first line: \"NO\"\n  The count: 3\n"
        "  Listed (2): 3 1; then line 4, column 1: the file ends where an integer is expected\n"
-       "  The judge stopped at listed number 3 (line 4, column 1): it cannot be read.\n",
+       "  The judge stopped at place 3 (line 4, column 1): it cannot be read.\n",
        "  Первая строка: \"NO\"\n  Количество: 3\n"
        "  Перечислены (2): 3 1; затем строка 4, столбец 1: файл кончается там, где ожидалось "
        "целое число\n"
@@ -348,7 +350,7 @@ TEST(Explanation, EverySectionWhateverStopsTheJudge) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(FirstLine(result.stdOut), c.first);
     for (const char* section :
-         {"\n\nThe test: vertices 5, ", "\n\nThe right answer: NO, with the vertex count 3.\n",
+         {"\n\nThe test: vertices 5, ", "\n\nThe right answer: NO, with the count 3.\n",
           "\n\nThe contestant's answer as read:\n", "\n\nWhere it goes wrong: "}) {
       EXPECT_NE(result.stdOut.find(section), std::string::npos) << section << result.stdOut;
     }

@@ -33,10 +33,8 @@ const std::vector<ProgramEntry>& Programs() {
   // whether it has a Windows build come from the record, not from here.
   static const std::vector<ProgramEntry> programs = [] {
     constexpr std::pair<Program, std::string_view> conventions[] = {
-        {Program::testlib, "testlib"},
-        {Program::ejudge, "ejudge"},
-        {Program::kattis, "kattis"},
-        {Program::cms, "cms"},
+        {Program::testlib, "testlib"}, {Program::ejudge, "ejudge"}, {Program::kattis, "kattis"},
+        {Program::cms, "cms"},         {Program::pc2, "pc2"},
     };
     std::vector<ProgramEntry> entries;
     for (const auto& [program, convention] : conventions) {
@@ -89,6 +87,8 @@ int ExitCode(Program program, int verdict) {
   static const int ejudge[] = {0, 5, 4, 6};
   static const int kattis[] = {42, 43, 43, 1};
   static const int cms[] = {0, 0, 0, 1};
+  // The result file written, whatever it says.
+  static const int pc2[] = {0, 0, 0, 0};
   switch (program) {
     case Program::testlib:
       return testlib[Index(verdict)];
@@ -98,12 +98,20 @@ int ExitCode(Program program, int verdict) {
       return kattis[Index(verdict)];
     case Program::cms:
       return cms[Index(verdict)];
+    case Program::pc2:
+      return pc2[Index(verdict)];
   }
   return -1;
 }
 
-Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
-                        const std::string& comment) {
+const std::string& Pc2Outcome(int verdict) {
+  static const std::string outcomes[] = {"accepted", "No - Wrong Answer",
+                                         "No - Output Format Error", "No - Other - Contact Staff"};
+  return outcomes[Index(verdict)];
+}
+
+Outcome ExpectedOutcome(Program program, ReportForm report, int verdict, const std::string& comment,
+                        const std::string& resultName) {
   Outcome outcome;
   outcome.exitCode = ExitCode(program, verdict);
   const std::string spaced = comment.empty() ? "" : " " + comment;
@@ -122,6 +130,16 @@ Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
     // The text once, in the judgement message, failures included: the
     // judge appends standard error to it.
     outcome.file = StatusLine(verdict, comment) + "\n";
+  } else if (program == Program::pc2) {
+    // One line of XML, failures included; CR and LF of the text as
+    // references, which a parser keeps.
+    std::string text;
+    for (const char c : XmlEscaped(StatusLine(verdict, comment))) {
+      text += c == '\r' ? "&#13;" : c == '\n' ? "&#10;" : std::string(1, c);
+    }
+    outcome.file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"" +
+                   Pc2Outcome(verdict) + "\" security=\"" + XmlEscaped(resultName) + "\">" + text +
+                   "</result>\n";
   } else {
     const std::string line = CmsLine(StatusLine(verdict, comment)) + "\n";
     outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
@@ -134,8 +152,21 @@ Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
 
 Outcome UnwrittenFailure(Program program, const std::string& comment) {
   Outcome outcome = ExpectedOutcome(program, ReportForm::none, 5, comment);
-  if (program == Program::kattis) outcome.standardError = StatusLine(5, comment) + "\n";
+  if (program == Program::kattis || program == Program::pc2) {
+    outcome.standardError = StatusLine(5, comment) + "\n";
+  }
+  if (program == Program::pc2) outcome.exitCode = 1;
   outcome.file.reset();
+  return outcome;
+}
+
+Outcome UnwrittenFile(Program program, int verdict, const std::string& comment,
+                      const std::string& refusal) {
+  Outcome outcome = UnwrittenFailure(program, refusal);
+  if (verdict == 5) {
+    outcome.standardError =
+        UnwrittenFailure(program, comment).standardError + outcome.standardError;
+  }
   return outcome;
 }
 

@@ -11,7 +11,7 @@
 
 namespace convention_model {
 
-enum class Program { testlib, ejudge, kattis, cms };
+enum class Program { testlib, ejudge, kattis, cms, pc2 };
 
 // The programs as built, each named once here: the name of its binary
 // (without the .exe of the Windows build) and whether it has a Windows build.
@@ -45,6 +45,10 @@ std::string CmsLine(const std::string& utf8);
 // program's failure.
 int ExitCode(Program program, int verdict);
 
+// PC^2's judgement name for a verdict 0, 1, 2 or 5, as the result file's
+// outcome.
+const std::string& Pc2Outcome(int verdict);
+
 // The file a Kattis-style program writes in its feedback directory.
 inline const std::string kattisMessageFile = "judgemessage.txt";
 
@@ -54,20 +58,29 @@ struct Outcome {
   std::string standardOutput;
   std::string standardError;
   // The one file the program writes, if any: the testlib family's report
-  // file when named, Kattis's judgement message.
+  // file when named, Kattis's judgement message, PC^2's result file.
   std::optional<std::string> file;
 };
 
 // What the program makes of a verdict 0, 1, 2 or 5 with its comment, given
 // as the UTF-8 glyphs of the comment's bytes, already cut to 255 bytes. The
-// report form counts only for testlib and ejudge.
-Outcome ExpectedOutcome(Program program, ReportForm report, int verdict,
-                        const std::string& comment);
+// report form counts only for testlib and ejudge, the result file's name as
+// given (UTF-8) only for PC^2, which writes it back.
+Outcome ExpectedOutcome(Program program, ReportForm report, int verdict, const std::string& comment,
+                        const std::string& resultName = "");
 
 // What a program leaves for a failure with the comment when its own file
 // (the report file, the judgement message) was not written, as when it is
-// a file being read or cannot be created: no file, and for Kattis the text
-// on standard error, since the judgement message does not hold it.
+// a file being read or cannot be created: no file, and for Kattis and PC^2
+// the text on standard error, since their file does not hold it.
 Outcome UnwrittenFailure(Program program, const std::string& comment);
+
+// What a program leaves when its own file was not written for a judgement
+// of the verdict and comment, because writing it failed or was refused
+// with the refusal's text ("Невозможно создать файл с результатом
+// проверки" and the name): the failure with that text, no file, and before
+// it, for a failure of its own, that failure's line.
+Outcome UnwrittenFile(Program program, int verdict, const std::string& comment,
+                      const std::string& refusal);
 
 }  // namespace convention_model

@@ -2,6 +2,7 @@
 #include "tests/support/fake_host.h"
 
 #include <ostream>
+#include <utility>
 
 #include "checklib/run.h"
 #include "host/console.h"
@@ -16,11 +17,20 @@ namespace {
 FakeHost fakeHost;
 
 struct OpenFile {
+  OpenFile(std::string opened, std::string file, bool writing = false, std::uint64_t written = 0)
+      : name(std::move(opened)),
+        target(std::move(file)),
+        forWriting(writing),
+        generation(written) {}
+
   std::string name;    // as opened
   std::string target;  // the file it is, links followed
   std::size_t offset = 0;
   bool forWriting = false;
   bool open = true;
+  std::uint64_t generation = 0;  // a written file's, at the open
+  bool locked = false;
+  std::string removed;  // the bytes of a written file whose name was removed
 };
 std::vector<OpenFile> openFiles;
 
@@ -43,8 +53,46 @@ std::string Resolved(std::string name) {
   return name;
 }
 
+host::FileIdentity Known(const std::string& what) {
+  return host::FileIdentity{host::identityKnown, false, 1, std::hash<std::string>{}(what)};
+}
+
+// A file read is known by its name, links followed; a written one by its
+// name and its generation.
 host::FileIdentity IdentityOfTarget(const std::string& target) {
-  return host::FileIdentity{true, 1, std::hash<std::string>{}(target)};
+  const auto found = fakeHost.files.find(target);
+  if (found != fakeHost.files.end()) {
+    if (found->second.notComparable || found->second.directory) {
+      return host::FileIdentity{host::identityNotComparable};
+    }
+    return Known(target);
+  }
+  if (fakeHost.created.count(target) == 0) return host::FileIdentity{host::identityNotComparable};
+  return Known(target + "#" + std::to_string(fakeHost.generation[target]));
+}
+
+// Counts the query; true when it is the one to fail.
+bool IdentityQueryFails() { return ++fakeHost.identityQueries == fakeHost.failIdentityAt; }
+
+// A written file whose name still names it.
+bool StillNamed(const OpenFile& open) {
+  return fakeHost.created.count(open.target) != 0 &&
+         fakeHost.generation[open.target] == open.generation;
+}
+
+// The bytes a written file holds: the name's, or its own once removed.
+std::string& WrittenBytes(OpenFile& open) {
+  return StillNamed(open) ? fakeHost.created[open.target] : open.removed;
+}
+
+bool inStep = false;
+
+void Step(const std::string& what, const std::string& name) {
+  fakeHost.writeSteps.push_back(what + " " + name);
+  if (!fakeHost.afterStep || inStep) return;
+  inStep = true;
+  fakeHost.afterStep(fakeHost.writeSteps.size() - 1);
+  inStep = false;
 }
 
 }  // namespace
@@ -87,6 +135,7 @@ FakeHost& Host() { return fakeHost; }
 void ResetRun() {
   fakeHost = FakeHost();
   openFiles.clear();
+  inStep = false;
   ResetRunState();
 }
 
@@ -159,7 +208,7 @@ Opening OpenForReading(const char* name) {
   if (found != fakeHost.files.end() && found->second.resourceFault) return Opening{noFile, true};
   if (found == fakeHost.files.end() || found->second.directory) return Opening{};
   fakeHost.readersOpened.push_back(name);
-  openFiles.push_back(OpenFile{name, target});
+  openFiles.push_back(OpenFile(name, target));
   return Opening{static_cast<FileHandle>(openFiles.size() - 1), false};
 }
 
@@ -191,21 +240,59 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
   return static_cast<std::int64_t>(fake.bytes.size());
 }
 
-FileIdentity IdentityOfOpenFile(FileHandle file) { return IdentityOfTarget(FileOf(file).target); }
-
-FileIdentity IdentityOfName(const char* name) {
-  const std::string target = Resolved(name);
-  if (fakeHost.files.count(target) == 0 && fakeHost.created.count(target) == 0) {
-    return FileIdentity{};
+FileIdentity IdentityOfOpenFile(FileHandle file, const char*) {
+  if (IdentityQueryFails()) return FileIdentity{};
+  if (file == noFile) return FileIdentity{identityNotComparable};
+  const OpenFile& open = FileOf(file);
+  if (open.forWriting && fakeHost.files.count(open.target) == 0) {
+    return Known(open.target + "#" + std::to_string(open.generation));
   }
-  return IdentityOfTarget(target);
+  return IdentityOfTarget(open.target);
 }
 
-FileHandle OpenForWriting(const char* name) {
-  if (fakeHost.resultFaults[name].failCreate) return noFile;
-  fakeHost.created[name];
-  openFiles.push_back(OpenFile{name, name, 0, true});
-  return static_cast<FileHandle>(openFiles.size() - 1);
+FileIdentity IdentityOfName(const char* name) {
+  if (IdentityQueryFails()) return FileIdentity{};
+  return IdentityOfTarget(Resolved(name));
+}
+
+WriteOpening OpenForWriting(const char* name) {
+  if (fakeHost.resultFaults[name].failCreate) return WriteOpening{};
+  // Written where the links lead, as on a real file system.
+  const std::string target = Resolved(name);
+  const bool exists = fakeHost.created.count(target) != 0 || fakeHost.files.count(target) != 0;
+  if (!exists) ++fakeHost.generation[target];
+  fakeHost.created[target];
+  openFiles.push_back(OpenFile(name, target, true, fakeHost.generation[target]));
+  const FileHandle handle = static_cast<FileHandle>(openFiles.size() - 1);
+  Step(exists ? "open" : "create", name);
+  return WriteOpening{handle, !exists};
+}
+
+bool LockWritten(FileHandle file) {
+  OpenFile& open = FileOf(file);
+  // Only a regular file is locked: a FIFO or a device has nothing to cut.
+  const auto read = fakeHost.files.find(open.target);
+  if (fakeHost.resultFaults[open.name].noLock || fakeHost.resultFaults[open.name].cannotCut ||
+      (read != fakeHost.files.end() && read->second.notComparable)) {
+    return false;
+  }
+  if (fakeHost.locks[open.target] != 0) {
+    ReportMisuse("a lock that one process would wait for for ever: " + open.name);
+    throw ProcessEnded{-1};
+  }
+  ++fakeHost.locks[open.target];
+  open.locked = true;
+  Step("lock", open.name);
+  return true;
+}
+
+bool DiscardCreated(FileHandle file, const char* name) {
+  OpenFile& open = FileOf(file);
+  if (!StillNamed(open) || open.target != Resolved(name)) return false;
+  open.removed = fakeHost.created[open.target];
+  fakeHost.Remove(open.target);
+  Step("discard", open.name);
+  return true;
 }
 
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
@@ -216,9 +303,10 @@ bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
                                ? count
                                : faults.writeLimit - std::min(faults.writeLimit, open.offset);
   const std::size_t stored = std::min(count, room);
-  std::string& text = fakeHost.created[open.name];
+  std::string& text = WrittenBytes(open);
   text.replace(std::min(open.offset, text.size()), stored, bytes, stored);
   open.offset += stored;
+  Step("write", open.name);
   return stored == count;
 }
 
@@ -226,13 +314,16 @@ bool CutAtLength(FileHandle file, std::uint64_t length) {
   OpenFile& open = FileOf(file);
   const ResultFaults& faults = fakeHost.resultFaults[open.name];
   if (faults.failCut) return false;
-  if (!faults.cannotCut) fakeHost.created[open.name].resize(length);
+  if (!faults.cannotCut) WrittenBytes(open).resize(length);
+  Step("cut", open.name);
   return true;
 }
 
 bool CloseWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
   open.open = false;
+  if (open.locked) --fakeHost.locks[open.target];
+  Step("close", open.name);
   return !fakeHost.resultFaults[open.name].failClose;
 }
 
@@ -251,7 +342,7 @@ bool WriteStandardError(const char* bytes, std::size_t count) {
 FileHandle StandardInput() {
   fakeHost.files[FakeHost::standardInput];
   fakeHost.readersOpened.push_back(FakeHost::standardInput);
-  openFiles.push_back(OpenFile{FakeHost::standardInput, FakeHost::standardInput});
+  openFiles.push_back(OpenFile(FakeHost::standardInput, FakeHost::standardInput));
   return static_cast<FileHandle>(openFiles.size() - 1);
 }
 

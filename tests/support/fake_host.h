@@ -24,6 +24,7 @@ struct FakeFile {
   bool directory = false;         // cannot be opened for reading
   bool failSizeQuery = false;     // asking the open file's size fails
   bool resourceFault = false;     // the open fails for want of the system's resources
+  bool notComparable = false;     // a FIFO or a character device: no identity to compare
 };
 
 struct ResultFaults {
@@ -34,6 +35,7 @@ struct ResultFaults {
   bool failCut = false;    // cutting the file to its length fails
   bool cannotCut = false;  // a FIFO or a device: nothing to cut, and no failure
   bool failClose = false;
+  bool noLock = false;  // a file system without locks: LockWritten takes none
 };
 
 // One thing a run did to the console, in the order done.
@@ -84,9 +86,27 @@ struct FakeHost {
   // The raw code page 866 bytes written to the console, without colours.
   std::string consoleBytes;
   int beeps = 0;
-  // Result files as written. One that is here before the run is an existing
-  // file: it is written over from its start and then cut to length.
+  // Result files as written, by name, links followed. One that is here
+  // before the run is an existing file: it is written over from its start
+  // and then cut to length.
+  // Erase one with Remove, which a handle still open on it survives.
   std::map<std::string, std::string> created;
+  // Each name's file in created: a new number whenever the name is given a
+  // new file, so that a handle knows whether the name still names its file.
+  std::map<std::string, std::uint64_t> generation;
+  // The identity queries (IdentityOfName, IdentityOfOpenFile) made, and the
+  // one of them (from 1; 0: none) that the system cannot answer: unknown.
+  int identityQueries = 0;
+  int failIdentityAt = 0;
+  // What was done to files written, in order: "open <name>" (an existing
+  // file), "create <name>", "lock <name>", "write <name>", "cut <name>",
+  // "discard <name>" (a created file removed), "close <name>".
+  std::vector<std::string> writeSteps;
+  // Called after each of those steps with its index in writeSteps: another
+  // run's work may be put there. Not called again while it runs.
+  std::function<void(std::size_t step)> afterStep;
+  // Files locked by LockWritten and not yet closed, by name, links followed.
+  std::map<std::string, int> locks;
   std::vector<std::string> readersOpened;  // names opened for reading, in order
   std::vector<std::string> readersClosed;  // in the order of closing
   int reads = 0;                           // calls of ReadSome
@@ -97,6 +117,11 @@ struct FakeHost {
   int ends = 0;
 
   void AddFile(const std::string& name, const std::string& bytes) { files[name].bytes = bytes; }
+  // Removes the name of a written file, as another run's unlink would.
+  void Remove(const std::string& name) {
+    created.erase(name);
+    ++generation[name];
+  }
 };
 
 // The host in force; each test fixture resets it.
