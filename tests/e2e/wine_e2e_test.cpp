@@ -452,6 +452,65 @@ TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
   EXPECT_EQ(drawn, picture) << "checker-explain.exe draws otherwise than the guide shows";
 }
 
+// checker-explain.exe against the Linux build on the explanation's cases, in
+// both languages: a tie, the whole list with the judge's stop, a missing
+// output, a first line past 255 bytes, a folder with two outputs of a test
+// and two tests of one name, with its page byte for byte, and no test found.
+// Links are left out: Wine shows a link as its target.
+TEST(WineExplain, ExplainsEveryCaseAsTheLinuxBuild) {
+  const std::string windowsExplain =
+      (fs::path(program).parent_path() / "checker-explain.exe").string();
+  if (!fs::is_regular_file(windowsExplain)) {
+    GTEST_SKIP() << "no checker-explain.exe beside " << program;
+  }
+  const std::string linuxExplain = ProgramPath(
+      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  const TempDir dir;
+  dir.Write("tie.in", "6\n1 2\n3 4\n3 5\n");
+  dir.Write("tie.out", "NO\n3\n2 4 6\n");
+  dir.Write("parts.in", "5\n1 3\n2 3\n4 5\n");
+  dir.Write("repeat.out", "NO\n3\n1 1 x\n");
+  dir.Write("long.out", std::string(300, 'N') + "\n");
+  fs::create_directories(dir.File("tests"));
+  fs::create_directories(dir.File("out"));
+  fs::create_directories(dir.File("empty"));
+  dir.Write("tests/08", "5\n1 3\n2 3\n4 5\n");
+  dir.Write("tests/08.in", "3\n1 2\n2 3\n3 1\n");
+  dir.Write("tests/09", "2\n1 2\n");
+  dir.Write("out/08", "NO\n3\n1 2 4\n");
+  dir.Write("out/09", "NO\n1\n1 1\n");
+  dir.Write("out/09.out", "NO\n1\n2\n");
+  const std::vector<std::vector<std::string>> calls = {
+      {"tie.in", "tie.out"},
+      {"parts.in", "repeat.out"},
+      {"parts.in", "nothere.txt"},
+      {"parts.in", "long.out"},
+      {"--tests", "tests", "--outputs", "out", "--html", "PAGE"},
+      {"--tests", "empty", "--outputs", "out"},
+  };
+  for (const auto& call : calls) {
+    for (const char* language : {"en", "ru"}) {
+      SCOPED_TRACE(call[0] + " " + call[1] + " " + language);
+      RunResult results[2];
+      std::string pages[2];
+      for (int windows = 0; windows < 2; ++windows) {
+        std::vector<std::string> argv;
+        if (windows == 1) argv.push_back(wine);
+        argv.push_back(windows == 1 ? windowsExplain : linuxExplain);
+        for (const std::string& a : call) argv.push_back(a == "PAGE" ? "page.html" : a);
+        argv.insert(argv.end(), {"--lang", language});
+        results[windows] = RunProgram(argv, dir.Path(), ConsoleKind::none);
+        dir.Read("page.html", pages[windows]);
+        fs::remove(dir.File("page.html"));
+      }
+      EXPECT_EQ(results[1].exitCode, results[0].exitCode);
+      EXPECT_EQ(results[1].stdOut, results[0].stdOut);
+      EXPECT_EQ(results[1].stdErr.empty(), results[0].stdErr.empty()) << results[1].stdErr;
+      EXPECT_EQ(pages[1], pages[0]);
+    }
+  }
+}
+
 // The programs with a Windows build, beside checker.exe.
 std::string WindowsProgram(Program p) {
   return (fs::path(program).parent_path() / (convention_model::ProgramName(p) + ".exe")).string();
