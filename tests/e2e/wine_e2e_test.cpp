@@ -637,22 +637,26 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
   }
 }
 
-// Each Windows program that writes a file, with and without -appes.
+// Each Windows program that writes a file, the testlib family with and
+// without -appes.
 struct WineWriter {
   std::optional<Program> program;  // none: checker.exe
   bool xml = false;
 };
-const WineWriter wineWriters[] = {{std::nullopt},
-                                  {Program::testlib},
-                                  {Program::testlib, true},
-                                  {Program::ejudge},
-                                  {Program::ejudge, true}};
+const WineWriter wineWriters[] = {{std::nullopt},           {Program::testlib},
+                                  {Program::testlib, true}, {Program::ejudge},
+                                  {Program::ejudge, true},  {Program::pc2}};
 
 RunResult RunWriter(const WineWriter& writer, std::vector<std::string> args,
                     const std::string& directory) {
   if (writer.xml) args.push_back("-appes");
   if (!writer.program) return RunChecker(args, directory);
   return RunConvention(*writer.program, args, directory, {});
+}
+
+// The exit code of a run whose file is refused or unwritten.
+int UnwrittenExit(const WineWriter& writer) {
+  return writer.program ? convention_model::UnwrittenFailure(*writer.program, "").exitCode : 5;
 }
 
 // A refused or unwritten file: checker.exe shows the run's own failure or
@@ -673,12 +677,20 @@ TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
     std::string comment;
   };
   const Case cases[] = {
-      {"a missing output, the answer by name", {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
-       "3\n1 2\n2 3\n", 2, "Отсутствует файл missing.txt"},
-      {"a missing output, the answer in other letter case",
-       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"}, "3\n1 2\n2 3\n", 2,
+      {"a missing output, the answer by name",
+       {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
+       "3\n1 2\n2 3\n",
+       2,
        "Отсутствует файл missing.txt"},
-      {"a malformed input, the output", {"in.txt", "out.txt", "ans.txt", "out.txt"}, "x\n", 5,
+      {"a missing output, the answer in other letter case",
+       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"},
+       "3\n1 2\n2 3\n",
+       2,
+       "Отсутствует файл missing.txt"},
+      {"a malformed input, the output",
+       {"in.txt", "out.txt", "ans.txt", "out.txt"},
+       "x\n",
+       5,
        "Вместо \"x\" ожидалось целое число (in.txt)"},
   };
   for (const WineWriter& writer : wineWriters) {
@@ -689,7 +701,7 @@ TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
       run.dir.Write("in.txt", c.input);
       const auto before = Snapshot(run.dir.Path());
       const RunResult result = RunWriter(writer, c.args, run.dir.Path());
-      EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+      EXPECT_EQ(result.exitCode, UnwrittenExit(writer));
       EXPECT_EQ(result.stdErr, UnwrittenError(writer, c.verdict, c.comment, c.args[3]));
       EXPECT_EQ(Snapshot(run.dir.Path()), before);
     }
@@ -719,8 +731,9 @@ TEST(WineFiles, ANewFileThatCannotBeWrittenIsRemoved) {
                  (writer.xml ? " -appes" : ""));
     CaseRun run(wrong);
     const std::string name = "Z:" + full + "/new.txt";
-    const RunResult result = RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
-    EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+    const RunResult result =
+        RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
+    EXPECT_EQ(result.exitCode, UnwrittenExit(writer));
     EXPECT_EQ(result.stdErr, UnwrittenError(writer, 1, "", name));
     EXPECT_FALSE(fs::exists(full + "/new.txt"));
   }
