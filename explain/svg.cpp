@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "explain/text.h"
@@ -29,6 +31,9 @@ constexpr int rowStep = 34;
 constexpr int columnStep = 110;
 constexpr int cellMargin = 30;
 constexpr int pageWidth = 1000;
+// A wide character of the 12-pixel sans-serif font the titles are set in,
+// so that a title's estimate errs towards a wider cell.
+constexpr int glyphWidth = 7;
 constexpr int headerHeight = 56;
 constexpr int radius = 12;
 
@@ -86,6 +91,24 @@ std::set<Edge> ProofEdges(const GraphFacts& graph, const AnswerFacts& answer) {
   return proof;
 }
 
+// A component's title: its number, the names of its two sides when it has
+// them, and for a tie the contestant took no whole side of, that either side
+// will do.
+std::string CellTitle(std::size_t c, bool sides, bool either) {
+  Text title;
+  title << textComponentTitle << c + 1;
+  if (sides) title << ": " << SideName(0) << " | " << SideName(1);
+  if (either) title << textEitherSide;
+  return title.Str();
+}
+
+// The characters of UTF-8 text: its bytes that do not continue one.
+int GlyphCount(std::string_view utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char b) {
+    return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+  }));
+}
+
 // What the picture shows, laid out: the cells of the components with their
 // columns, each vertex's place and marks, and the edges drawn in their order.
 struct Drawing {
@@ -123,7 +146,16 @@ Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
     cell.columns = Columns(graph, component);
     std::size_t rows = 1;
     for (const auto& column : cell.columns) rows = std::max(rows, column.size());
-    cell.width = cellMargin * 2 + columnStep * (static_cast<int>(cell.columns.size()) - 1) + 40;
+    cell.sides = !component.oddCycle;
+    // The vertices a right answer lists: the side to take, or of a tie the
+    // side the contestant took whole; with no such side, either will do.
+    int ringed = component.taken;
+    if (component.tie) ringed = TakenSide(graph, answer, c);
+    cell.either = graph.twoColourable && component.tie && ringed < 0;
+    // Wide enough for its columns and for its title.
+    cell.width =
+        std::max(cellMargin * 2 + columnStep * (static_cast<int>(cell.columns.size()) - 1) + 40,
+                 12 + glyphWidth * GlyphCount(CellTitle(c, cell.sides, cell.either)));
     cell.height = cellMargin + 20 + rowStep * static_cast<int>(rows);
     if (x + cell.width > pageWidth && x > 10) {
       x = 10;
@@ -132,12 +164,6 @@ Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
     }
     cell.x = x;
     cell.y = y;
-    cell.sides = !component.oddCycle;
-    // The vertices a right answer lists: the side to take, or of a tie the
-    // side the contestant took whole; with no such side, either will do.
-    int ringed = component.taken;
-    if (component.tie) ringed = TakenSide(graph, answer, c);
-    cell.either = graph.twoColourable && component.tie && ringed < 0;
     for (std::size_t k = 0; k < cell.columns.size(); ++k) {
       for (std::size_t i = 0; i < cell.columns[k].size(); ++i) {
         const auto v = static_cast<std::size_t>(cell.columns[k][i]);
@@ -199,10 +225,8 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
     out << "<rect class=\"component\" x=\"" << cell.x << "\" y=\"" << cell.y << "\" width=\""
         << cell.width << "\" height=\"" << cell.height
         << "\" fill=\"none\" stroke=\"#bbb\" rx=\"6\"/>\n<text x=\"" << cell.x + 6 << "\" y=\""
-        << cell.y + 16 << "\" fill=\"#555\">" << textComponentTitle << c + 1;
-    if (cell.sides) out << ": " << SideName(0) << " | " << SideName(1);
-    if (cell.either) out << textEitherSide;
-    out << "</text>\n";
+        << cell.y + 16 << "\" fill=\"#555\">" << CellTitle(c, cell.sides, cell.either)
+        << "</text>\n";
   }
   for (const auto& [a, b] : drawing.edges) {
     const bool red = drawing.proof.count(Edge{a, b}) != 0;
