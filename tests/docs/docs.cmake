@@ -1,5 +1,5 @@
 # The documents against the programs of this build: the transcripts of
-# README.md and docs/user-guide.md run in places laid out like a clone and
+# README.md and the documents of docs/ run in places laid out like a clone and
 # like the release bundle, every message of the programs looked for in the
 # user guide's table, and the transcript runner on fixtures of its own.
 find_program(CHECKER_BASH bash REQUIRED)
