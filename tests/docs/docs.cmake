@@ -62,6 +62,10 @@ add_test(NAME transcript_runner
          COMMAND ${CHECKER_BASH} ${docsDir}/runner_test.sh ${docsRunner} ${PROJECT_SOURCE_DIR}
                  ${CHECKER_WINDOWS_PROGRAM} ${CMAKE_BINARY_DIR}/wineprefix-docs ${docsPrograms})
 
+# The guide's contents name its headings, in order.
+add_test(NAME guide_contents
+         COMMAND ${CHECKER_BASH} ${docsDir}/contents_test.sh ${PROJECT_SOURCE_DIR}/docs/user-guide.md)
+
 # The guide's picture of checker-explain is what this build draws today.
 add_test(NAME guide_picture
          COMMAND ${CHECKER_BASH} ${docsDir}/picture_test.sh ${PROJECT_SOURCE_DIR}
