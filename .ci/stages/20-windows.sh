@@ -53,7 +53,8 @@ for file in $programs checker_dmoj.py README.md user-guide.md seeing-why.svg \
   examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
-# Its start page (README.md) names every file of the zip, and no other.
+# Its start page (README.md) and the guide's table of the bundle name every
+# file of the zip, and no other.
 cmake -E tar tf "$archive" | sed -n 's|^checker-release/||p' | sed '/^$/d' >"$unpacked/listing"
 bash tests/bundle/start_page.sh "$bundle/README.md" "$bundle/user-guide.md" "$unpacked/listing" >&2 ||
   { echo "the bundle's start page and the zip differ (above)" >&2; exit 1; }

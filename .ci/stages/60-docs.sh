@@ -4,8 +4,8 @@
 # configure cannot find GoogleTest (the command needs only CMake and g++),
 # must say in one line that the tests are off and end with "ok" and
 # "exit code 0"; then, with every other program built in that clone, the
-# clone transcripts of README.md (which must hold one) and of the user guide
-# run there (the transcript runner, tests/docs/run_transcripts.cpp, built
+# clone transcripts of README.md and of the user guide (each must hold one)
+# and of every other document in docs/ run there (the transcript runner, tests/docs/run_transcripts.cpp, built
 # from the clone in a build directory of its own).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -52,5 +52,5 @@ echo "set-up command without GoogleTest: \"$testsOff\", exit code 0, ends with \
 # Every registered program (the record the set-up's configure wrote).
 cmake --build "$clone/build" -j"$jobs" --target $(cut -f1 "$clone/build/programs.txt") >/dev/null
 "$runner" --place clone --root "$clone" \
-  --require "$clone/README.md" "$clone/docs/user-guide.md"
+  --require "$clone/README.md" --require "$clone/docs/user-guide.md" "$clone"/docs/*.md
 echo "docs stage: $((SECONDS - started)) s"

@@ -1,6 +1,6 @@
 # The release bundle as this build would pack it (cmake/release_bundle.cmake):
-# its start page names every file it holds, and a bundle that cannot be made
-# says why before anything is built.
+# its start page and the guide's table name every file it holds, and a
+# bundle that cannot be made says why before anything is built.
 add_test(NAME bundle_start_page
          COMMAND ${CHECKER_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/bundle/start_page_test.sh
                  ${CMAKE_BINARY_DIR}/release/bundle-files.txt

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The bundle's start page against what the bundle target packs: the
-# manifest it packs from (cmake/release_bundle.cmake), laid out as the zip
-# lists it, then start_page.sh on faults made on purpose: a file the page
-# does not name (as a new program would be), a row for a file the bundle
-# lacks, an example without one of its files, a link to no heading.
+# The bundle's start page and the guide's table of the bundle against what
+# the bundle target packs: the manifest it packs from
+# (cmake/release_bundle.cmake), laid out as the zip lists it, then
+# start_page.sh on faults made on purpose: a file the page does not name (as
+# a new program would be), a row for a file the bundle lacks, a guide whose
+# table lacks the single-file sources or has no table, an example without
+# one of its files, a link to no heading.
 #   start_page_test.sh MANIFEST PAGE GUIDE
 set -uo pipefail
 manifest=$1 page=$2 guide=$3
@@ -50,6 +52,13 @@ Refuses "a page without a file's row" "does not name checker_dmoj.py," \
 sed 's/^| `README.md` |/| `README.md`, `NEWS.md` |/' "$page" >"$work/extra-row.md"
 Refuses "a page naming a file the bundle lacks" "names NEWS.md, which the bundle lacks" \
   "$work/extra-row.md" "$guide" "$work/listing"
+grep -v '^| `checker.cpp`, ' "$guide" >"$work/guide-no-sources.md"
+Refuses "a guide whose table lacks the single-file sources" \
+  "the guide's table does not name checker-kattis.cpp," \
+  "$page" "$work/guide-no-sources.md" "$work/listing"
+sed 's/^## What the bundle holds$/## The bundle/' "$guide" >"$work/guide-no-table.md"
+Refuses "a guide without its table of the bundle" "no table of files under \"## What the bundle holds\"" \
+  "$page" "$work/guide-no-table.md" "$work/listing"
 grep -v '^examples/wrong-count/output.txt$' "$work/listing" >"$work/short-example"
 Refuses "an example without its output" "examples/wrong-count/ lacks output.txt" \
   "$page" "$guide" "$work/short-example"

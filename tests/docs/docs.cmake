@@ -1,5 +1,5 @@
 # The documents against the programs of this build: the transcripts of
-# README.md and docs/user-guide.md run in places laid out like a clone and
+# README.md and the documents of docs/ run in places laid out like a clone and
 # like the release bundle, every message of the programs looked for in the
 # user guide's table, and the transcript runner on fixtures of its own.
 find_program(CHECKER_BASH bash REQUIRED)
@@ -61,6 +61,10 @@ endif()
 add_test(NAME transcript_runner
          COMMAND ${CHECKER_BASH} ${docsDir}/runner_test.sh ${docsRunner} ${PROJECT_SOURCE_DIR}
                  ${CHECKER_WINDOWS_PROGRAM} ${CMAKE_BINARY_DIR}/wineprefix-docs ${docsPrograms})
+
+# The guide's contents name its headings, in order.
+add_test(NAME guide_contents
+         COMMAND ${CHECKER_BASH} ${docsDir}/contents_test.sh ${PROJECT_SOURCE_DIR}/docs/user-guide.md)
 
 # The guide's picture of checker-explain is what this build draws today.
 add_test(NAME guide_picture

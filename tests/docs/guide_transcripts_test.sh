@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The transcripts of README.md, docs/user-guide.md and the bundle's start
-# page docs/bundle-readme.md, run on the programs of this build: the clone
-# ones in a copy laid out like a clone, the bundle ones in a copy laid out
-# like the release bundle. README.md must hold a clone transcript, the user
+# The transcripts of the documents, run on the programs of this build: the
+# clone ones of README.md and of every document in docs/ in a copy laid out
+# like a clone, the bundle ones of docs/user-guide.md and the bundle's start
+# page docs/bundle-readme.md in a copy laid out like the release bundle.
+# README.md and the user guide must hold a clone transcript each, the user
 # guide and the start page a bundle one each.
 #   guide_transcripts_test.sh RUNNER SOURCE PROGRAM...
 # RUNNER is the transcript runner built from tests/docs/run_transcripts.cpp.
@@ -19,7 +20,7 @@ MakeLayouts "$places" "$source" "$@" || exit 2
 
 failed=0
 "$runner" --place clone --root "$places/clone" \
-  --require "$source/README.md" "$source/docs/user-guide.md" || failed=1
+  --require "$source/README.md" --require "$source/docs/user-guide.md" "$source"/docs/*.md || failed=1
 "$runner" --place bundle --root "$places/bundle" \
   --require "$source/docs/user-guide.md" --require "$source/docs/bundle-readme.md" || failed=1
 exit "$failed"

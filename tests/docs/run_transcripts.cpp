@@ -19,11 +19,11 @@
 // standard input from /dev/null, so the programs show their text on standard
 // error as they do under a testing system.
 //
-// Only transcripts of the given PLACE run; the others are skipped. Each
-// --require FILE is run like the other files and must hold at least one
-// transcript for the place, so that markers lost in an edit fail rather than
-// leave nothing to test. A marker with an unknown place, or with no block
-// after it, is an error.
+// Only transcripts of the given PLACE run; the others are skipped. A file
+// named more than once runs once. Each --require FILE is run like the other
+// files and must hold at least one transcript for the place, so that markers
+// lost in an edit fail rather than leave nothing to test. A marker with an
+// unknown place, or with no block after it, is an error.
 //
 // A block must stay inside its place: files it writes go under DIR (a
 // feedback directory made with mkdir -p, not in /tmp), since the next block,
@@ -47,6 +47,7 @@
 // required file has none, 2 for a wrong call.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -324,6 +325,16 @@ int main(int argc, char** argv) {
   }
   const fs::path root = fs::canonical(rootName);
   if (files.empty()) Usage();
+  // A file named twice (required, and again among all the documents) runs once.
+  const auto sameFile = [&](const std::string& one, const std::string& other) {
+    return fs::weakly_canonical(one, error) == fs::weakly_canonical(other, error);
+  };
+  std::vector<std::string> distinct;
+  for (const std::string& file : files) {
+    const auto same = [&](const std::string& other) { return sameFile(other, file); };
+    if (std::none_of(distinct.begin(), distinct.end(), same)) distinct.push_back(file);
+  }
+  files = distinct;
 
   std::string pattern = (fs::temp_directory_path() / "transcripts.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 2;
@@ -409,7 +420,7 @@ int main(int argc, char** argv) {
         }
       }
       for (const std::string& need : required) {
-        if (need == file && count == 0) {
+        if (sameFile(need, file) && count == 0) {
           std::cout << file << ": no " << place << " transcript, and it must have one\n";
           ++failures;
         }

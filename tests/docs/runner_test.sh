@@ -35,6 +35,9 @@ Expect 0 "clone transcripts: 1 matched, 0 failed" \
   --place clone --root "$work/clone" --require "$here/fixture.md"
 Expect 0 "bundle transcripts: 1 matched, 0 failed" \
   --place bundle --root "$work/bundle" --require "$here/fixture.md"
+# A file named twice, once by another path, runs once.
+Expect 0 "clone transcripts: 1 matched, 0 failed" \
+  --place clone --root "$work/clone" "$here/../docs/fixture.md" --require "$here/fixture.md"
 if command -v wine >/dev/null && [[ -f $checkerExe ]]; then
   cp "$checkerExe" "$work/bundle/checker.exe"
   WINEPREFIX=$winePrefix Expect 0 "bundle-windows transcripts: 1 matched, 0 failed" \

@@ -68,11 +68,11 @@ WineSession session;
 const std::string& Unavailable() {
   static const std::string reason = []() -> std::string {
     const std::string missing = WineMissing({wine, wineServer});
-    if (!missing.empty()) return missing + "; see README, Windows and the release bundle";
+    if (!missing.empty()) return missing + "; see docs/windows.md";
     if (!fs::is_regular_file(program)) {
       return "no checker.exe at " + program +
              " (build the target checker_exe, or configure with -DCHECKER_WINDOWS_PROGRAM=<path>); "
-             "see README, Windows and the release bundle";
+             "see docs/windows.md";
     }
     return session.Start({wine, wineServer}, prefix, {program});
   }();
