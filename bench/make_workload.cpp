@@ -11,10 +11,13 @@
 //                                      printable junk: presentation error
 // edges  edge pairs                    100 vertices, odd joined to even, then
 //                                      the odd vertices: accepted
+// lines  bytes of edge lines           100 vertices, the line "1 2" again
+//                                      and again, answered "YES": wrong answer
 // folder tests                         a Kattis folder for checker-explain:
 //                                      tests/NNNN.in (100 vertices, 300 edges)
 //                                      with NNNN.ans, outputs/NNNN.out; the
 //                                      even tests accepted, the odd ones not
+// failing tests                        the same, no test accepted
 //
 // Big files are written a mebibyte at a time from one repeated block.
 #include <algorithm>
@@ -171,14 +174,15 @@ void FolderTest(Random& random, int kind, std::string& input, std::string& outpu
   }
 }
 
-bool Folder(const std::string& directory, std::uint64_t tests) {
+bool Folder(const std::string& directory, std::uint64_t tests, bool allFailing) {
   Random random;
   std::string input;
   std::string output;
   for (std::uint64_t t = 0; t < tests; ++t) {
     char name[24];
     std::snprintf(name, sizeof name, "%04llu", static_cast<unsigned long long>(t + 1));
-    const int kind = static_cast<int>(t % 8);
+    // Kinds 1, 3, 5 and 7 are not accepted.
+    const int kind = allFailing ? static_cast<int>(t % 4 * 2 + 1) : static_cast<int>(t % 8);
     FolderTest(random, kind, input, output);
     const bool ok = WriteFile(directory + "/tests/" + name + ".in", input, "", 0) &&
                     WriteFile(directory + "/tests/" + name + ".ans", "", "", 0) &&
@@ -189,7 +193,9 @@ bool Folder(const std::string& directory, std::uint64_t tests) {
 }
 
 int Usage() {
-  std::fputs("usage: make_workload tiny|blanks|junk|edges|folder <size> <directory>\n", stderr);
+  std::fputs(
+      "usage: make_workload tiny|blanks|junk|edges|lines|folder|failing <size> <directory>\n",
+      stderr);
   return 2;
 }
 
@@ -208,9 +214,9 @@ int main(int argc, char** argv) {
   const std::string pathAnswer = "NO\n2\n1 3\n";
   Random random;
 
-  if (kind == "folder") {
+  if (kind == "folder" || kind == "failing") {
     // The folders tests and outputs must be there.
-    if (Folder(directory, size)) return 0;
+    if (Folder(directory, size, kind == "failing")) return 0;
     std::fprintf(stderr, "make_workload: cannot write the files in %s\n", directory.c_str());
     return 1;
   }
@@ -226,6 +232,10 @@ int main(int argc, char** argv) {
     std::string odd = "NO\n50\n";
     for (int v = 1; v < 100; v += 2) odd += std::to_string(v) + (v < 99 ? " " : "\n");
     ok = ok && WriteFile(input, Edges(random, size), "", 0) && WriteFile(output, odd, "", 0);
+  } else if (kind == "lines") {
+    std::string lines;
+    while (lines.size() < blockSize) lines += "1 2\n";
+    ok = ok && WriteFile(input, "100\n", lines, size / 4 * 4) && WriteFile(output, "YES\n", "", 0);
   } else {
     return Usage();
   }

@@ -32,12 +32,16 @@ host::WriteOpening OpenLocked(const char* name) {
 }  // namespace
 
 bool WriteWholeFile(const ShortString& name, std::string_view bytes) {
-  const host::WriteOpening written = OpenLocked(name.CString());
+  return WriteWholeFile(name.CString(), bytes);
+}
+
+bool WriteWholeFile(const char* name, std::string_view bytes) {
+  const host::WriteOpening written = OpenLocked(name);
   if (written.file == host::noFile) return false;
   const bool whole = host::WriteAll(written.file, bytes.data(), bytes.size()) &&
                      host::CutAtLength(written.file, bytes.size());
   // Still under the lock: no other run can have written the file since.
-  if (!whole && written.created) host::DiscardCreated(written.file, name.CString());
+  if (!whole && written.created) host::DiscardCreated(written.file, name);
   const bool closed = host::CloseWritten(written.file);
   return whole && closed;
 }

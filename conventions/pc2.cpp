@@ -35,7 +35,7 @@ constexpr std::size_t longestResultFile =
     std::string_view(R"(<result outcome="No - Other - Contact Staff" security="">)").size() +
     ShortString::capacity * escapedMost + ShortString::capacity * 3 + 1 +
     ShortString::capacity * escapedMost + std::string_view("</result>\n").size();
-static_assert(longestResultFile < Utf8Text::capacity);
+static_assert(longestResultFile < FixedUtf8Store::capacity);
 
 Delivery DeliverPc2(const Judgement& judgement, const ResultFile& resultFile) {
   const FileDelivery delivered = DeliverIntoFile(judgement, resultFile, Pc2ResultFile);

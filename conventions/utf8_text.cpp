@@ -11,9 +11,25 @@ namespace {
 constexpr std::size_t longestText =
     sizeof R"(<?xml version="1.0" encoding="utf-8"?><result outcome="presentation-error">)" +
     ShortString::capacity * sizeof "&quot;" + sizeof "</result>\n";
-static_assert(longestText < Utf8Text::capacity);
+static_assert(longestText < FixedUtf8Store::capacity);
 
-std::string_view XmlEntity(char c, XmlEscapes escapes = escapeMarkup) {
+constexpr char hexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+namespace utf8_text {
+
+std::size_t GlyphOf(unsigned char byte, RefusedCharacters refused, char* out) {
+  if (refused != nullptr && refused(cp866::GlyphOf(byte))) {
+    out[0] = '\xEF';
+    out[1] = '\xBF';
+    out[2] = '\xBD';
+    return 3;
+  }
+  return host::GlyphUtf8(byte, out);
+}
+
+std::string_view XmlEntity(char c, XmlEscapes escapes) {
   if (escapes == escapeMarkupAndLineEnds) {
     if (c == '\r') return "&#13;";
     if (c == '\n') return "&#10;";
@@ -32,47 +48,46 @@ std::string_view XmlEntity(char c, XmlEscapes escapes = escapeMarkup) {
   }
 }
 
-}  // namespace
-
-Utf8Text& Utf8Text::Append(std::string_view ascii) {
-  for (const char c : ascii) {
-    if (length == capacity) break;
-    bytes[length++] = c;
+std::string_view QuotedEscape(unsigned char byte, char* out) {
+  switch (byte) {
+    case '\\':
+      return "\\\\";
+    case '"':
+      return "\\\"";
+    case '\t':
+      return "\\t";
+    case '\r':
+      return "\\r";
+    case '\n':
+      return "\\n";
+    default:
+      return byte >= 32 && byte < 127 ? std::string_view() : HexEscape(byte, out);
   }
-  return *this;
 }
 
-Utf8Text& Utf8Text::AppendGlyphs(const ShortString& text, RefusedCharacters refused) {
-  for (std::size_t i = 0; i < text.Length(); ++i) {
-    if (refused != nullptr && refused(cp866::GlyphOf(text[i]))) {
-      Append("\xEF\xBF\xBD");
-      continue;
-    }
-    char glyph[3];
-    Append(std::string_view(glyph, host::GlyphUtf8(text[i], glyph)));
-  }
-  return *this;
+std::string_view HexEscape(unsigned char byte, char* out) {
+  out[0] = '\\';
+  out[1] = 'x';
+  out[2] = hexDigits[byte >> 4];
+  out[3] = hexDigits[byte & 15];
+  return {out, 4};
 }
 
-Utf8Text& Utf8Text::AppendEscapedGlyphs(const ShortString& text, XmlEscapes escapes) {
-  for (std::size_t i = 0; i < text.Length(); ++i) {
-    // The glyphs of CR and LF are CR and LF; every other byte that is
-    // markup is its own glyph.
-    const std::string_view entity = XmlEntity(static_cast<char>(text[i]), escapes);
-    if (!entity.empty()) {
-      Append(entity);
-      continue;
-    }
-    char glyph[3];
-    Append(std::string_view(glyph, host::GlyphUtf8(text[i], glyph)));
+std::size_t PrintableLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead >= 0x20 && lead < 0x7F) return 1;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (text.size() < want) return 0;
+  // The second byte's range rules out overlong forms, surrogates and code
+  // points past U+10FFFF.
+  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  for (std::size_t k = 1; k < want; ++k) {
+    const auto b = static_cast<unsigned char>(text[k]);
+    if (k == 1 ? b < low || b > high : b < 0x80 || b > 0xBF) return 0;
   }
-  return *this;
+  return want;
 }
 
-Utf8Text& Utf8Text::AppendEscapedUtf8(std::string_view utf8) {
-  for (const char c : utf8) {
-    const std::string_view entity = XmlEntity(c);
-    Append(entity.empty() ? std::string_view(&c, 1) : entity);
-  }
-  return *this;
-}
+}  // namespace utf8_text

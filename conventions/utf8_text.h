@@ -1,7 +1,10 @@
-// conventions/utf8_text.h: the UTF-8 text a report of another testing system
-// writes, built in place: its own ASCII parts as they are, and every code
-// page 866 text as the glyphs the console shows, so that no control byte and
-// no escape character of a contestant's output reaches a log or a web page.
+// conventions/utf8_text.h: UTF-8 text built in place, the one builder of the
+// product's UTF-8: the reports of other testing systems write it into a
+// buffer of their own, checker-explain into a growing string. Its own ASCII
+// parts go as they are, every code page 866 text as the glyphs the console
+// shows, so that no control byte and no escape character of a contestant's
+// output reaches a log or a web page; bytes of a file or of a file's name
+// are quoted or shown with escapes.
 #pragma once
 
 #include <cstddef>
@@ -18,26 +21,118 @@ using RefusedCharacters = bool (*)(char16_t character);
 // as LF.
 enum XmlEscapes : unsigned char { escapeMarkup, escapeMarkupAndLineEnds };
 
-class Utf8Text {
+namespace utf8_text {
+
+// The UTF-8 of a code page 866 byte's glyph, or of U+FFFD when the glyph is
+// refused: 1 to 3 bytes.
+std::size_t GlyphOf(unsigned char byte, RefusedCharacters refused, char* out);
+// &amp; &lt; &gt; &quot; for those four bytes, with escapeMarkupAndLineEnds
+// &#13; and &#10; for CR and LF, else empty.
+std::string_view XmlEntity(char c, XmlEscapes escapes = escapeMarkup);
+// \\ \" \t \r \n, or \xNN for a byte that is not printable ASCII; empty for
+// a printable byte, which stands for itself between quotation marks.
+std::string_view QuotedEscape(unsigned char byte, char* out);
+// \xNN, with capitals.
+std::string_view HexEscape(unsigned char byte, char* out);
+// The length of the printable UTF-8 character the text starts with (a
+// printable ASCII byte or a well-formed sequence of 2 to 4 bytes), 0 when
+// it starts with a control byte, byte 127 or a byte that is not UTF-8.
+std::size_t PrintableLength(std::string_view text);
+
+}  // namespace utf8_text
+
+template <class Store>
+class BasicUtf8Text {
+ public:
+  BasicUtf8Text& Append(std::string_view ascii) {
+    store.Put(ascii);
+    return *this;
+  }
+  // The glyph of each byte, in UTF-8; a glyph that is refused as U+FFFD.
+  BasicUtf8Text& AppendGlyphs(const ShortString& text, RefusedCharacters refused = nullptr) {
+    char glyph[3];
+    for (std::size_t i = 0; i < text.Length(); ++i) {
+      Append({glyph, utf8_text::GlyphOf(text[i], refused, glyph)});
+    }
+    return *this;
+  }
+  // As AppendGlyphs, with &, <, > and " written as XML entities, and with
+  // escapeMarkupAndLineEnds CR and LF as character references. The glyphs
+  // of CR and LF are CR and LF; every other byte that is markup is its own
+  // glyph.
+  BasicUtf8Text& AppendEscapedGlyphs(const ShortString& text, XmlEscapes escapes = escapeMarkup) {
+    char glyph[3];
+    for (std::size_t i = 0; i < text.Length(); ++i) {
+      const std::string_view entity = utf8_text::XmlEntity(static_cast<char>(text[i]), escapes);
+      Append(entity.empty() ? std::string_view(glyph, utf8_text::GlyphOf(text[i], nullptr, glyph))
+                            : entity);
+    }
+    return *this;
+  }
+  // The bytes as they are, UTF-8 already, with &, <, > and " written as XML
+  // entities.
+  BasicUtf8Text& AppendEscapedUtf8(std::string_view utf8) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const std::string_view entity = utf8_text::XmlEntity(utf8[i]);
+      if (entity.empty()) continue;
+      Append(utf8.substr(start, i - start)).Append(entity);
+      start = i + 1;
+    }
+    return Append(utf8.substr(start));
+  }
+  // Bytes of a file between quotation marks, every byte that is not
+  // printable ASCII (and the backslash and the quotation mark) as an escape.
+  BasicUtf8Text& AppendQuoted(std::string_view bytes) {
+    Append("\"");
+    char escape[4];
+    for (const char c : bytes) {
+      const std::string_view escaped =
+          utf8_text::QuotedEscape(static_cast<unsigned char>(c), escape);
+      Append(escaped.empty() ? std::string_view(&c, 1) : escaped);
+    }
+    return Append("\"");
+  }
+  // A file's name as the system gave it: UTF-8 characters as they are, so
+  // that a name in any script reads, and every control byte, byte 127 and
+  // byte that is not UTF-8 as an escape, so that a name can neither act on
+  // a terminal nor spoil the UTF-8 of a table or a page.
+  BasicUtf8Text& AppendName(std::string_view name) {
+    char escape[4];
+    while (!name.empty()) {
+      const std::size_t length = utf8_text::PrintableLength(name);
+      Append(length == 0 ? utf8_text::HexEscape(static_cast<unsigned char>(name[0]), escape)
+                         : name.substr(0, length));
+      name.remove_prefix(length == 0 ? 1 : length);
+    }
+    return *this;
+  }
+
+  std::string_view View() const { return store.View(); }
+
+ protected:
+  Store store;
+};
+
+// A buffer of fixed size, for the reports: no memory is asked for.
+class FixedUtf8Store {
  public:
   // Room for the longest text any report writes: a name and a comment of
   // 255 bytes each, every byte escaped to at most six, inside a line of XML.
   static constexpr std::size_t capacity = 4096;
 
   // Bytes past the capacity are dropped; no report comes near it.
-  Utf8Text& Append(std::string_view ascii);
-  // The glyph of each byte, in UTF-8; a glyph that is refused as U+FFFD.
-  Utf8Text& AppendGlyphs(const ShortString& text, RefusedCharacters refused = nullptr);
-  // As AppendGlyphs, with &, <, > and " written as XML entities, and with
-  // escapeMarkupAndLineEnds CR and LF as character references.
-  Utf8Text& AppendEscapedGlyphs(const ShortString& text, XmlEscapes escapes = escapeMarkup);
-  // The bytes as they are, UTF-8 already, with &, <, > and " written as XML
-  // entities.
-  Utf8Text& AppendEscapedUtf8(std::string_view utf8);
-
+  void Put(std::string_view part) {
+    for (const char c : part) {
+      if (length == capacity) break;
+      bytes[length++] = c;
+    }
+  }
   std::string_view View() const { return {bytes, length}; }
 
  private:
   std::size_t length = 0;
   char bytes[capacity];
 };
+
+using Utf8Text = BasicUtf8Text<FixedUtf8Store>;

@@ -17,9 +17,10 @@ constexpr std::size_t tokenLimit = 255;
 
 bool IsBlank(int c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 
-// A file read byte by byte as the checker's reader sees it: its data ends at
-// the end of the file, at a byte 26 or at a read that fails. Memory stays
-// the buffer's, whatever the file's size.
+// A file read as the checker's reader sees it: its data ends at the end of
+// the file, at a byte 26 or at a read that fails. Memory stays the buffer's,
+// whatever the file's size. A place is counted from the lines passed and
+// where the current one starts, so that bytes are not counted one by one.
 class Scanner {
  public:
   explicit Scanner(const std::filesystem::path& path)
@@ -41,41 +42,97 @@ class Scanner {
     return c == 26 ? -1 : c;
   }
   void Next() {
-    if (buffer[position] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
+    if (buffer[position] == '\n') NewLine(position);
     if (++position == length) Refill();
   }
-  const Place& At() const { return place; }
+  Place At() const {
+    return Place{line, start + static_cast<std::int64_t>(position) - lineStart + 1};
+  }
 
   void SkipBlanks() {
     while (position < length) {
       const char* p = buffer.data() + position;
-      const char* end = buffer.data() + length;
-      const char* q = p;
-      while (q != end && IsBlank(static_cast<unsigned char>(*q))) {
-        if (*q == '\n') {
-          ++place.line;
-          place.column = 1;
-        } else {
-          ++place.column;
-        }
-        ++q;
+      const char* const end = buffer.data() + length;
+      while (p != end && IsBlank(static_cast<unsigned char>(*p))) {
+        if (*p == '\n') NewLine(static_cast<std::size_t>(p - buffer.data()));
+        ++p;
       }
-      position += static_cast<std::size_t>(q - p);
+      position = static_cast<std::size_t>(p - buffer.data());
       if (position < length) return;
       Refill();
     }
   }
 
+  // The common edge line, straight from the buffer: blanks, two numbers of
+  // one to three digits from 1 to 100, each followed by a blank. True with
+  // the ends and the line of the first; false, with nothing read, for
+  // anything else, which the general way reads.
+  bool EdgeEnds(int& a, int& b, std::int64_t& lineOfA) {
+    if (length - position < 16) return false;
+    const char* p = buffer.data() + position;
+    const char* const last = buffer.data() + length - 8;
+    std::int64_t lines = 0;
+    const char* lineFeed = nullptr;
+    const auto blanks = [&] {
+      while (IsBlank(static_cast<unsigned char>(*p))) {
+        if (*p == '\n') {
+          ++lines;
+          lineFeed = p;
+        }
+        if (++p == last) return false;
+      }
+      return true;
+    };
+    const auto number = [&p](int& value) {
+      auto digit = static_cast<unsigned>(*p - '0');
+      if (digit > 9) return false;
+      unsigned v = digit;
+      for (int k = 1; k < 3; ++k) {
+        digit = static_cast<unsigned>(p[k] - '0');
+        if (digit > 9) {
+          p += k;
+          value = static_cast<int>(v);
+          return v >= 1 && v <= maxVertices && IsBlank(static_cast<unsigned char>(*p));
+        }
+        v = v * 10 + digit;
+      }
+      p += 3;
+      value = static_cast<int>(v);
+      return v >= 1 && v <= maxVertices && IsBlank(static_cast<unsigned char>(*p));
+    };
+    if (!blanks()) return false;
+    const std::int64_t linesBeforeA = lines;
+    if (!number(a) || !blanks() || !number(b)) return false;
+    lineOfA = line + linesBeforeA;
+    if (lineFeed != nullptr) {
+      line += lines;
+      lineStart = start + (lineFeed - buffer.data()) + 1;
+    }
+    position = static_cast<std::size_t>(p - buffer.data());
+    return true;
+  }
+
   // The next integer as the reader's ReadInt takes it, or the fault.
   TokenFault ReadInt(std::int32_t& value, std::string& token, Place& at) {
     SkipBlanks();
-    at = place;
+    at = At();
     token.clear();
+    // The common token, up to four digits and a blank, straight from the
+    // buffer.
+    if (length - position > 4) {
+      const char* p = buffer.data() + position;
+      std::int32_t number = 0;
+      std::size_t digits = 0;
+      while (digits < 4 && p[digits] >= '0' && p[digits] <= '9') {
+        number = number * 10 + (p[digits] - '0');
+        ++digits;
+      }
+      if (digits > 0 && IsBlank(static_cast<unsigned char>(p[digits]))) {
+        position += digits;
+        value = number;
+        return TokenFault::none;
+      }
+    }
     if (Peek() < 0) return failed ? TokenFault::readError : TokenFault::end;
     while (Peek() >= 0 && !IsBlank(Peek())) {
       if (token.size() == tokenLimit) return TokenFault::tooLong;
@@ -89,7 +146,13 @@ class Scanner {
   }
 
  private:
+  // The LF at this place in the buffer was passed.
+  void NewLine(std::size_t at) {
+    ++line;
+    lineStart = start + static_cast<std::int64_t>(at) + 1;
+  }
   void Refill() {
+    start += static_cast<std::int64_t>(length);
     position = 0;
     length = 0;
     if (file == host::noFile || failed) return;
@@ -106,7 +169,10 @@ class Scanner {
   std::size_t position = 0;
   std::size_t length = 0;
   bool failed = false;
-  Place place;
+  // The file's offset of the buffer's first byte and of the current line.
+  std::int64_t start = 0;
+  std::int64_t line = 1;
+  std::int64_t lineStart = 0;
 };
 
 // Breadth first from s over the component: distances and parents.
@@ -166,29 +232,62 @@ std::vector<int> OddCycleThrough(const GraphFacts& graph, int s) {
   return cycle;
 }
 
-void Analyse(GraphFacts& graph, const std::vector<std::array<int, 2>>& edges) {
-  const auto n = static_cast<std::size_t>(graph.vertexCount);
-  std::vector<std::vector<std::uint8_t>> adjacent(n + 1, std::vector<std::uint8_t>(n + 1, 0));
-  graph.selfLoop.assign(n + 1, 0);
-  for (const auto& [a, b] : edges) {
-    if (a > graph.vertexCount || b > graph.vertexCount) {
-      ++graph.outsideEdgeLines;
-      continue;
-    }
-    auto& flag = adjacent[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-    if (flag != 0) continue;
+// The distinct edges, as the lines come: at most 101 x 101 flags, whatever
+// the number of lines.
+class EdgeSet {
+ public:
+  explicit EdgeSet(int vertexCount)
+      : n(static_cast<std::size_t>(vertexCount) + 1), flags(n * n, 0) {}
+  // Adds the edge; false when it is there already.
+  bool Add(int a, int b) {
+    std::uint8_t& flag = flags[Index(a, b)];
+    if (flag != 0) return false;
     flag = 1;
-    adjacent[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = 1;
-    ++graph.distinctEdges;
-    if (a == b) {
-      ++graph.selfLoops;
-      graph.selfLoop[static_cast<std::size_t>(a)] = 1;
-    }
+    flags[Index(b, a)] = 1;
+    return true;
   }
+  bool Has(int a, int b) const { return flags[Index(a, b)] != 0; }
+
+ private:
+  std::size_t Index(int a, int b) const {
+    return static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b);
+  }
+  std::size_t n;
+  std::vector<std::uint8_t> flags;
+};
+
+// One edge line read: left out when an end is above the vertex count, as the
+// judge leaves it out. A line that repeats an edge, the common case of a
+// large test, is only counted, inline.
+void AddNewEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line);
+
+inline void AddEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line) {
+  ++graph.edgeLines;
+  if (a > graph.vertexCount || b > graph.vertexCount || !edges.Has(a, b)) {
+    AddNewEdgeLine(graph, edges, a, b, line);
+  }
+}
+
+void AddNewEdgeLine(GraphFacts& graph, EdgeSet& edges, int a, int b, std::int64_t line) {
+  if (a > graph.vertexCount || b > graph.vertexCount) {
+    ++graph.outsideEdgeLines;
+    return;
+  }
+  if (!edges.Add(a, b)) return;
+  ++graph.distinctEdges;
+  if (a == b) {
+    ++graph.selfLoops;
+    graph.selfLoop[static_cast<std::size_t>(a)] = 1;
+    graph.selfLoopLine[static_cast<std::size_t>(a)] = line;
+  }
+}
+
+void Analyse(GraphFacts& graph, const EdgeSet& edges) {
+  const auto n = static_cast<std::size_t>(graph.vertexCount);
   graph.neighbours.assign(n + 1, {});
-  for (std::size_t v = 1; v <= n; ++v) {
-    for (std::size_t u = 1; u <= n; ++u) {
-      if (adjacent[v][u] != 0 && u != v) graph.neighbours[v].push_back(static_cast<int>(u));
+  for (int v = 1; v <= graph.vertexCount; ++v) {
+    for (int u = 1; u <= graph.vertexCount; ++u) {
+      if (u != v && edges.Has(v, u)) graph.neighbours[static_cast<std::size_t>(v)].push_back(u);
     }
   }
   graph.componentOf.assign(n + 1, -1);
@@ -260,7 +359,6 @@ GraphFacts ReadGraph(const std::filesystem::path& input) {
   std::int32_t value = 0;
   std::string token;
   Place at;
-  std::vector<std::array<int, 2>> edges;
   const auto fail = [&](TokenFault fault) {
     graph.fault = fault;
     graph.badToken = token;
@@ -277,38 +375,53 @@ GraphFacts ReadGraph(const std::filesystem::path& input) {
     return graph;
   }
   graph.vertexCount = value;
-  bool broken = false;
-  while (!broken) {
+  graph.selfLoop.assign(static_cast<std::size_t>(value) + 1, 0);
+  graph.selfLoopLine.assign(static_cast<std::size_t>(value) + 1, 0);
+  EdgeSet edges(value);
+  // An edge end: false, with the fault, when it cannot be read or is out of
+  // range.
+  const auto readEnd = [&](int& end) {
+    if (const TokenFault fault = scanner.ReadInt(value, token, at); fault != TokenFault::none) {
+      fail(fault);
+      return false;
+    }
+    if (value < 1 || value > maxVertices) {
+      fail(TokenFault::none);
+      graph.vertexOutOfRange = true;
+      graph.badValue = value;
+      return false;
+    }
+    end = value;
+    return true;
+  };
+  graph.wellFormed = true;
+  while (true) {
+    int a = 0;
+    int b = 0;
+    if (std::int64_t line = 0; scanner.EdgeEnds(a, b, line)) {
+      AddEdgeLine(graph, edges, a, b, line);
+      continue;
+    }
     scanner.SkipBlanks();
     if (scanner.Peek() < 0) {
       if (scanner.Failed()) {
         at = scanner.At();
         fail(TokenFault::readError);
-        broken = true;
+        graph.wellFormed = false;
       }
       break;
     }
-    std::array<int, 2> edge{};
-    for (int& end : edge) {
-      if (const TokenFault fault = scanner.ReadInt(value, token, at); fault != TokenFault::none) {
-        fail(fault);
-        broken = true;
-        break;
-      }
-      if (value < 1 || value > maxVertices) {
-        fail(TokenFault::none);
-        graph.vertexOutOfRange = true;
-        graph.badValue = value;
-        broken = true;
-        break;
-      }
-      end = value;
+    if (!readEnd(a)) {
+      graph.wellFormed = false;
+      break;
     }
-    if (broken) break;
-    edges.push_back(edge);
-    ++graph.edgeLines;
+    const std::int64_t line = at.line;
+    if (!readEnd(b)) {
+      graph.wellFormed = false;
+      break;
+    }
+    AddEdgeLine(graph, edges, a, b, line);
   }
-  graph.wellFormed = !broken;
   Analyse(graph, edges);
   return graph;
 }
@@ -321,117 +434,148 @@ std::vector<int> ShortestPath(const GraphFacts& graph, int from, int to) {
   return PathFrom(from, to, parent);
 }
 
-AnswerFacts ReadAnswer(const std::filesystem::path& output, const GraphFacts& graph) {
-  AnswerFacts answer;
-  Scanner scanner(output);
-  if (!scanner.Opened()) return answer;
-  answer.read = true;
-  const auto tokenFault = [&](Fault fault, TokenFault why, const std::string& token,
-                              const Place& at) {
-    answer.fault = why == TokenFault::readError ? Fault::readError : fault;
-    answer.tokenFault = why;
-    answer.badToken = token;
-    answer.faultAt = at;
-  };
+namespace {
 
-  // The first line, up to CR or LF, then over its line end.
+// Each check of the answer, in the judge's order: false, with the fault,
+// when it ends the judge's run.
+
+void TokenFaultFound(AnswerFacts& answer, Fault fault, TokenFault why, const std::string& token,
+                     const Place& at) {
+  answer.fault = why == TokenFault::readError ? Fault::readError : fault;
+  answer.tokenFault = why;
+  answer.badToken = token;
+  answer.faultAt = at;
+}
+
+// The first line, up to CR or LF, then over its line end and the blanks
+// after it, as the judge reads it before the test.
+bool ReadFirstLine(Scanner& scanner, AnswerFacts& answer) {
   while (scanner.Peek() >= 0 && scanner.Peek() != '\r' && scanner.Peek() != '\n') {
     if (answer.firstLine.size() == tokenLimit) {
-      tokenFault(Fault::firstLineTooLong, TokenFault::tooLong, answer.firstLine, scanner.At());
+      TokenFaultFound(answer, Fault::firstLineTooLong, TokenFault::tooLong, answer.firstLine,
+                      scanner.At());
       answer.firstLine.push_back(static_cast<char>(scanner.Peek()));
-      return answer;
+      return false;
     }
     answer.firstLine.push_back(static_cast<char>(scanner.Peek()));
     scanner.Next();
   }
   if (scanner.Peek() == '\r') scanner.Next();
   if (scanner.Peek() == '\n') scanner.Next();
+  scanner.SkipBlanks();
   if (scanner.Failed()) {
-    tokenFault(Fault::readError, TokenFault::readError, {}, scanner.At());
-    return answer;
+    TokenFaultFound(answer, Fault::readError, TokenFault::readError, {}, scanner.At());
+    return false;
   }
-  if (!graph.wellFormed) {
-    answer.fault = Fault::brokenInput;
-    return answer;
-  }
+  return true;
+}
 
+bool FirstLineIsRight(const GraphFacts& graph, AnswerFacts& answer) {
+  const char* const right = graph.twoColourable ? "NO" : "YES";
+  if (answer.firstLine == right) return true;
+  if (answer.firstLine == (graph.twoColourable ? "YES" : "NO")) {
+    answer.fault = graph.twoColourable ? Fault::yesForTwoColoured : Fault::noForOddCycle;
+  } else {
+    answer.fault = Fault::firstLineWrong;
+  }
+  return false;
+}
+
+bool ReadCount(Scanner& scanner, AnswerFacts& answer) {
   std::string token;
   Place at;
   std::int32_t value = 0;
-  const bool accepted = [&] {
-    if (!graph.twoColourable) {
-      if (answer.firstLine == "YES") return true;
-      answer.fault = answer.firstLine == "NO" ? Fault::noForOddCycle : Fault::firstLineWrong;
+  if (const TokenFault why = scanner.ReadInt(value, token, at); why != TokenFault::none) {
+    TokenFaultFound(answer, Fault::countToken, why, token, at);
+    return false;
+  }
+  answer.countRead = true;
+  answer.count = value;
+  answer.countAt = at;
+  return true;
+}
+
+// The whole list, past wherever the judge stops: up to the count, or up to
+// the first token that is no number.
+void ReadList(Scanner& scanner, AnswerFacts& answer) {
+  std::int32_t value = 0;
+  for (std::int32_t i = 0; i < answer.count; ++i) {
+    Place at;
+    const TokenFault why = scanner.ReadInt(value, answer.listEndToken, at);
+    if (why != TokenFault::none) {
+      answer.listEnd = why;
+      answer.listEndAt = at;
+      return;
+    }
+    answer.listed.push_back(Listed{value, at});
+  }
+  answer.listEndToken.clear();
+}
+
+bool CountIsRight(const GraphFacts& graph, AnswerFacts& answer) {
+  if (answer.count == graph.expectedCount) return true;
+  answer.fault = Fault::wrongCount;
+  return false;
+}
+
+// The judge reads the numbers one by one and stops at the first repeat or
+// the first token it cannot read, whichever comes first.
+bool ListReadWithoutRepeat(AnswerFacts& answer) {
+  std::map<std::int32_t, std::size_t> seen;
+  for (std::size_t i = 0; i < answer.listed.size(); ++i) {
+    const auto [where, fresh] = seen.emplace(answer.listed[i].value, i);
+    if (!fresh) {
+      answer.fault = Fault::listedTwice;
+      answer.first = where->second;
+      answer.second = i;
       return false;
     }
-    if (answer.firstLine != "NO") {
-      answer.fault = answer.firstLine == "YES" ? Fault::yesForTwoColoured : Fault::firstLineWrong;
-      return false;
-    }
-    if (const TokenFault why = scanner.ReadInt(value, token, at); why != TokenFault::none) {
-      tokenFault(Fault::countToken, why, token, at);
-      return false;
-    }
-    answer.countRead = true;
-    answer.count = value;
-    answer.countAt = at;
-    if (answer.count != graph.expectedCount) {
-      answer.fault = Fault::wrongCount;
-      // What follows, as far as it reads as numbers: which components the
-      // list reached.
-      for (std::int32_t i = 0; i < std::max(answer.count, graph.expectedCount); ++i) {
-        if (scanner.ReadInt(value, token, at) != TokenFault::none) break;
-        answer.listed.push_back(Listed{value, at});
-      }
-      return false;
-    }
-    std::map<std::int32_t, std::size_t> seen;
-    for (std::int32_t i = 0; i < answer.count; ++i) {
-      if (const TokenFault why = scanner.ReadInt(value, token, at); why != TokenFault::none) {
-        tokenFault(Fault::listedToken, why, token, at);
-        return false;
-      }
-      answer.listed.push_back(Listed{value, at});
-      const auto [where, fresh] = seen.emplace(value, answer.listed.size() - 1);
-      if (!fresh) {
-        answer.fault = Fault::listedTwice;
-        answer.first = where->second;
-        answer.second = answer.listed.size() - 1;
-        return false;
-      }
-    }
-    for (std::size_t c = 0; c < graph.components.size(); ++c) {
-      std::size_t onSide[2] = {answer.listed.size(), answer.listed.size()};
-      for (std::size_t i = 0; i < answer.listed.size(); ++i) {
-        const std::int32_t v = answer.listed[i].value;
-        if (v < 1 || v > graph.vertexCount) continue;
-        if (graph.componentOf[static_cast<std::size_t>(v)] != static_cast<int>(c)) continue;
-        std::size_t& first = onSide[graph.sideOf[static_cast<std::size_t>(v)]];
-        if (first == answer.listed.size()) first = i;
-      }
-      if (onSide[0] < answer.listed.size() && onSide[1] < answer.listed.size()) {
-        answer.fault = Fault::bothSides;
-        answer.first = std::min(onSide[0], onSide[1]);
-        answer.second = std::max(onSide[0], onSide[1]);
-        answer.component = static_cast<int>(c);
-        return false;
-      }
-    }
+  }
+  if (answer.listEnd == TokenFault::none) return true;
+  TokenFaultFound(answer, Fault::listedToken, answer.listEnd, answer.listEndToken,
+                  answer.listEndAt);
+  return false;
+}
+
+bool NoComponentOnBothSides(const GraphFacts& graph, AnswerFacts& answer) {
+  const std::size_t none = answer.listed.size();
+  for (std::size_t c = 0; c < graph.components.size(); ++c) {
+    std::size_t onSide[2] = {none, none};
     for (std::size_t i = 0; i < answer.listed.size(); ++i) {
       const std::int32_t v = answer.listed[i].value;
-      if (v < 1 || v > graph.vertexCount) {
-        answer.fault = Fault::notInGraph;
-        answer.first = i;
-        return false;
-      }
+      if (v < 1 || v > graph.vertexCount) continue;
+      if (graph.componentOf[static_cast<std::size_t>(v)] != static_cast<int>(c)) continue;
+      std::size_t& first = onSide[graph.sideOf[static_cast<std::size_t>(v)]];
+      if (first == none) first = i;
     }
-    return true;
-  }();
-  if (!accepted) return answer;
+    if (onSide[0] < none && onSide[1] < none) {
+      answer.fault = Fault::bothSides;
+      answer.first = std::min(onSide[0], onSide[1]);
+      answer.second = std::max(onSide[0], onSide[1]);
+      answer.component = static_cast<int>(c);
+      return false;
+    }
+  }
+  return true;
+}
 
+bool AllInGraph(const GraphFacts& graph, AnswerFacts& answer) {
+  for (std::size_t i = 0; i < answer.listed.size(); ++i) {
+    const std::int32_t v = answer.listed[i].value;
+    if (v < 1 || v > graph.vertexCount) {
+      answer.fault = Fault::notInGraph;
+      answer.first = i;
+      return false;
+    }
+  }
+  return true;
+}
+
+// After an accepted answer only blanks may follow.
+void NothingFollows(Scanner& scanner, AnswerFacts& answer) {
   scanner.SkipBlanks();
   if (scanner.Failed()) {
-    tokenFault(Fault::readError, TokenFault::readError, {}, scanner.At());
+    TokenFaultFound(answer, Fault::readError, TokenFault::readError, {}, scanner.At());
   } else if (scanner.Peek() >= 0) {
     answer.fault = Fault::extraOutput;
     answer.faultAt = scanner.At();
@@ -440,7 +584,58 @@ AnswerFacts ReadAnswer(const std::filesystem::path& output, const GraphFacts& gr
       scanner.Next();
     }
   }
+}
+
+}  // namespace
+
+AnswerFacts ReadAnswer(const std::filesystem::path& output, const GraphFacts& graph) {
+  AnswerFacts answer;
+  Scanner scanner(output);
+  if (!scanner.Opened()) {
+    answer.fault = Fault::noOutput;
+    return answer;
+  }
+  answer.read = true;
+  if (!ReadFirstLine(scanner, answer)) return answer;
+  if (!graph.wellFormed) {
+    answer.fault = Fault::brokenInput;
+    return answer;
+  }
+  if (!FirstLineIsRight(graph, answer)) return answer;
+  if (graph.twoColourable) {
+    if (!ReadCount(scanner, answer)) return answer;
+    ReadList(scanner, answer);
+    if (!CountIsRight(graph, answer) || !ListReadWithoutRepeat(answer) ||
+        !NoComponentOnBothSides(graph, answer) || !AllInGraph(graph, answer)) {
+      return answer;
+    }
+  }
+  NothingFollows(scanner, answer);
   return answer;
+}
+
+std::array<std::size_t, 2> ListedOnSides(const GraphFacts& graph, const AnswerFacts& answer,
+                                         std::size_t component) {
+  std::array<std::size_t, 2> onSide{0, 0};
+  for (const Listed& l : answer.listed) {
+    if (l.value < 1 || l.value > graph.vertexCount) continue;
+    const auto v = static_cast<std::size_t>(l.value);
+    if (graph.componentOf[v] == static_cast<int>(component)) {
+      ++onSide[static_cast<std::size_t>(graph.sideOf[v])];
+    }
+  }
+  return onSide;
+}
+
+int TakenSide(const GraphFacts& graph, const AnswerFacts& answer, std::size_t component) {
+  const Component& c = graph.components[component];
+  const std::array<std::size_t, 2> onSide = ListedOnSides(graph, answer, component);
+  for (std::size_t side = 0; side < 2; ++side) {
+    if (!c.side[side].empty() && onSide[side] == c.side[side].size() && onSide[1 - side] == 0) {
+      return static_cast<int>(side);
+    }
+  }
+  return -1;
 }
 
 }  // namespace explain

@@ -5,6 +5,7 @@
 // judge's (explain/judge.h); this says why.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -62,8 +63,12 @@ struct GraphFacts {
   int selfLoops = 0;
   // Edge lines with an end above the vertex count: the judge leaves them out.
   std::int64_t outsideEdgeLines = 0;
+  // Only the distinct edges are kept, never the lines: the memory is the
+  // same for a test of any size.
   std::vector<std::vector<int>> neighbours;  // 1..vertexCount, ascending
   std::vector<std::uint8_t> selfLoop;        // 1..vertexCount
+  // The line of each vertex's first self-loop, 0 for none.
+  std::vector<std::int64_t> selfLoopLine;  // 1..vertexCount
   std::vector<Component> components;
   std::vector<int> componentOf;  // vertex -> index into components
   std::vector<int> sideOf;       // vertex -> 0 or 1 (bipartite components)
@@ -75,6 +80,7 @@ struct GraphFacts {
   int expectedCount = 0;
 };
 
+// Reads the test input as the judge's reader does, a buffer at a time.
 GraphFacts ReadGraph(const std::filesystem::path& input);
 
 // A shortest path between two vertices of one component, both ends
@@ -88,6 +94,7 @@ struct Listed {
 
 enum class Fault : std::uint8_t {
   none,
+  noOutput,  // the output file cannot be opened: the judge's missing file
   brokenInput,
   firstLineTooLong,
   firstLineWrong,     // neither the word expected nor the other one
@@ -109,14 +116,21 @@ struct AnswerFacts {
   bool countRead = false;
   std::int32_t count = 0;
   Place countAt;
+  // The list as far as it reads, whatever the judge made of it: up to the
+  // count, or up to a token that is no number, then why it ended there
+  // (none when the count was reached).
   std::vector<Listed> listed;
+  TokenFault listEnd = TokenFault::none;
+  std::string listEndToken;
+  Place listEndAt;
 
   Fault fault = Fault::none;
   TokenFault tokenFault = TokenFault::none;
   std::string badToken;
   Place faultAt;
-  // listedTwice: the two places in the list (from 0); bothSides: the two
-  // listed vertices and the component; notInGraph: the place in the list.
+  // listedTwice: the two places in the list (from 0), the judge stopping at
+  // the second; bothSides: the two listed vertices and the component;
+  // notInGraph: the place in the list.
   std::size_t first = 0;
   std::size_t second = 0;
   int component = -1;
@@ -126,7 +140,17 @@ struct AnswerFacts {
 
 // Reads the contestant's output against the graph, in the judge's order,
 // and finds the first fault. The graph's own fault comes in its place: after
-// the first line, before anything else.
+// the first line, before anything else. A repeat is found as the judge finds
+// it, at once, while the numbers are read.
 AnswerFacts ReadAnswer(const std::filesystem::path& output, const GraphFacts& graph);
+
+// How many of the listed numbers are vertices of the component, on each of
+// its sides.
+std::array<std::size_t, 2> ListedOnSides(const GraphFacts& graph, const AnswerFacts& answer,
+                                         std::size_t component);
+
+// The side of the component the contestant took whole, with nothing of the
+// other: 0 or 1, else -1.
+int TakenSide(const GraphFacts& graph, const AnswerFacts& answer, std::size_t component);
 
 }  // namespace explain

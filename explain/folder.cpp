@@ -25,33 +25,62 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-// Every regular file below the folder, by its place below it; false when a
-// folder cannot be listed.
-bool ListFiles(const fs::path& folder, std::vector<fs::path>& files, fs::path& unlisted) {
+// The files found below one folder, and the folders met again.
+struct Listing {
+  std::vector<fs::path> files;  // by their places below the folder
+  std::vector<FolderAgain> again;
+  // Each real folder searched, with the place it was searched at.
+  std::vector<std::pair<fs::path, fs::path>> searched;
+};
+
+std::string PlaceName(const fs::path& place) {
+  return place.empty() ? std::string(".") : place.generic_string();
+}
+
+// Lists the folder at the place below the top, then every folder below it
+// in the order of their names, links followed, each real folder once; false,
+// with the folder, when one cannot be listed.
+bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing, fs::path& unlisted) {
+  const fs::path folder = place.empty() ? top : top / place;
   std::error_code error;
-  if (!fs::is_directory(folder, error)) {
+  const fs::path real = fs::canonical(folder, error);
+  if (error || !fs::is_directory(real, error)) {
     unlisted = folder;
     return false;
   }
-  fs::recursive_directory_iterator it(folder, error);
-  if (error) {
-    unlisted = folder;
-    return false;
-  }
-  for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
-    if (error) {
-      unlisted = it->path().parent_path();
-      return false;
+  for (const auto& [seen, at] : listing.searched) {
+    if (seen == real) {
+      listing.again.push_back(FolderAgain{PlaceName(place), PlaceName(at)});
+      return true;
     }
-    std::error_code kind;
-    if (it->is_regular_file(kind)) files.push_back(fs::relative(it->path(), folder, kind));
+  }
+  listing.searched.emplace_back(real, place);
+  std::vector<std::string> names;
+  fs::directory_iterator it(folder, error);
+  for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+    names.push_back(it->path().filename().string());
   }
   if (error) {
     unlisted = folder;
     return false;
+  }
+  std::sort(names.begin(), names.end(), NaturalLess);
+  for (const std::string& name : names) {
+    std::error_code kind;
+    const fs::file_status status = fs::status(folder / name, kind);
+    if (kind) continue;  // a link to nothing: no file and no folder
+    if (fs::is_directory(status)) {
+      if (!ListFolder(top, place / name, listing, unlisted)) return false;
+    } else if (fs::is_regular_file(status)) {
+      listing.files.push_back(place / name);
+    }
   }
   return true;
 }
+
+// A path's own spelling, made absolute without resolving links: the key by
+// which the files found are told apart.
+fs::path Spelled(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
 }  // namespace
 
@@ -87,51 +116,65 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 
 bool PairFolders(const fs::path& testsFolder, const fs::path& outputsFolder, Pairing& pairing,
                  fs::path& unlisted) {
-  std::vector<fs::path> testFiles;
-  if (!ListFiles(testsFolder, testFiles, unlisted)) return false;
-  std::vector<fs::path> outputFiles;
-  if (!ListFiles(outputsFolder, outputFiles, unlisted)) return false;
+  Listing testFiles;
+  if (!ListFolder(testsFolder, {}, testFiles, unlisted)) return false;
+  Listing outputFiles;
+  if (!ListFolder(outputsFolder, {}, outputFiles, unlisted)) return false;
+  pairing.testFoldersAgain = testFiles.again;
+  pairing.outputFoldersAgain = outputFiles.again;
+  for (const Listing* listing : {&testFiles, &outputFiles}) {
+    for (const auto& searched : listing->searched) pairing.searched.push_back(searched.first);
+  }
 
-  // Files that belong to the tests: never outputs without a test, should the
-  // outputs lie among them.
+  // Files that belong to the tests: never outputs, of a test or without one,
+  // should the outputs lie among them.
   std::set<fs::path> ofTests;
-  std::set<fs::path> claimed;
-  for (const fs::path& place : testFiles) {
-    const std::string file = place.filename().string();
+  struct Found {
+    fs::path place;  // of the input, below the tests folder
     std::string stem;
     std::string answerName;
+  };
+  std::vector<Found> found;
+  for (const fs::path& place : testFiles.files) {
+    const std::string file = place.filename().string();
     if (EndsWith(file, ".in")) {
-      stem = file.substr(0, file.size() - 3);
-      answerName = stem + ".ans";
+      const std::string stem = file.substr(0, file.size() - 3);
+      found.push_back(Found{place, stem, stem + ".ans"});
     } else if (DigitsOnly(file)) {
-      stem = file;
-      answerName = stem + ".a";
+      found.push_back(Found{place, file, file + ".a"});
     } else {
       continue;
     }
+    ofTests.insert(Spelled(testsFolder / place));
+    const fs::path answer = testsFolder / place.parent_path() / found.back().answerName;
+    if (IsFile(answer)) ofTests.insert(Spelled(answer));
+  }
+
+  std::map<fs::path, int> testsAt;  // how many tests share a place without extension
+  for (const Found& f : found) ++testsAt[f.place.parent_path() / f.stem];
+  std::set<fs::path> claimed;
+  for (const Found& f : found) {
     FolderTest test;
-    const fs::path at = place.parent_path() / stem;
-    test.name = at.generic_string();
-    test.input = testsFolder / place;
-    ofTests.insert(fs::absolute(test.input).lexically_normal());
-    if (IsFile(testsFolder / place.parent_path() / answerName)) {
-      test.answer = testsFolder / place.parent_path() / answerName;
-      ofTests.insert(fs::absolute(*test.answer).lexically_normal());
+    const fs::path at = f.place.parent_path() / f.stem;
+    // NN and NN.in in one folder: each by its file's name.
+    test.name = testsAt[at] > 1 ? f.place.generic_string() : at.generic_string();
+    test.input = testsFolder / f.place;
+    if (IsFile(testsFolder / f.place.parent_path() / f.answerName)) {
+      test.answer = testsFolder / f.place.parent_path() / f.answerName;
     }
-    for (const fs::path& output : {outputsFolder / (at.string() + ".out"), outputsFolder / at}) {
-      // Outputs kept beside the tests: a test is never its own output.
-      if (IsFile(output) &&
-          fs::absolute(output).lexically_normal() != fs::absolute(test.input).lexically_normal()) {
+    // Outputs kept beside the tests: a test or an answer is never an output.
+    for (const fs::path& output : {outputsFolder / at, outputsFolder / (at.string() + ".out")}) {
+      if (IsFile(output) && ofTests.count(Spelled(output)) == 0) {
         test.outputs.push_back(output);
-        claimed.insert(fs::absolute(output).lexically_normal());
+        claimed.insert(Spelled(output));
       }
     }
     pairing.tests.push_back(std::move(test));
   }
   std::sort(pairing.tests.begin(), pairing.tests.end(),
             [](const FolderTest& a, const FolderTest& b) { return NaturalLess(a.name, b.name); });
-  for (const fs::path& place : outputFiles) {
-    const fs::path full = fs::absolute(outputsFolder / place).lexically_normal();
+  for (const fs::path& place : outputFiles.files) {
+    const fs::path full = Spelled(outputsFolder / place);
     if (claimed.count(full) == 0 && ofTests.count(full) == 0) {
       pairing.outputsWithoutTest.push_back(place.generic_string());
     }

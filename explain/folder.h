@@ -1,10 +1,14 @@
 // explain/folder.h: the tests of a folder paired with their outputs.
 //
-// Tests are found in the folder and every folder below it: NAME.in, with
-// NAME.ans beside it when there is one, or a file named by digits alone, NN,
-// with NN.a. A test's output is NAME.out or NAME at the same place below the
-// outputs folder. Every file of the outputs folder that is neither a test's
-// output nor a test or answer itself is an output without a test.
+// Tests are found in the folder and every folder below it, linked folders
+// followed: NAME.in, with NAME.ans beside it when there is one, or a file
+// named by digits alone, NN, with NN.a. A test's output is NAME.out or NAME
+// at the same place below the outputs folder. Every file of the outputs
+// folder that is neither a test's output nor a test or answer itself is an
+// output without a test. Every name is the place as found below its folder,
+// links not resolved: a linked test is a test of its own, read through its
+// link. Each real folder is searched once, so that a folder linking back to
+// one above it ends the search there.
 #pragma once
 
 #include <filesystem>
@@ -16,21 +20,34 @@ namespace explain {
 
 struct FolderTest {
   // The place below the tests folder, without the extension, "/" between
-  // folders: "data/secret/1", "01".
+  // folders: "data/secret/1", "01". Where NN and NN.in lie in one folder,
+  // each is named with its file's name: "08", "08.in".
   std::string name;
   std::filesystem::path input;
   std::optional<std::filesystem::path> answer;
-  // No output, one, or two that both claim the test.
+  // No output, one, or two that both claim the test, in the order of their
+  // names.
   std::vector<std::filesystem::path> outputs;
+};
+
+// A folder met a second time, through a link, and not searched again.
+struct FolderAgain {
+  std::string name;    // its place as found, "/" between folders
+  std::string sameAs;  // the place it was searched at, "." for the top
 };
 
 struct Pairing {
   std::vector<FolderTest> tests;  // in the order of their names, numbers by value
   std::vector<std::string> outputsWithoutTest;
+  // Below the tests folder, then below the outputs folder.
+  std::vector<FolderAgain> testFoldersAgain;
+  std::vector<FolderAgain> outputFoldersAgain;
+  // Where every folder searched really is, links resolved.
+  std::vector<std::filesystem::path> searched;
 };
 
-// False, with the folder that could not be listed, when a folder cannot be
-// listed.
+// False, with the folder that could not be listed (the top folder or the
+// one below it), when a folder cannot be listed.
 bool PairFolders(const std::filesystem::path& testsFolder,
                  const std::filesystem::path& outputsFolder, Pairing& pairing,
                  std::filesystem::path& unlisted);

@@ -35,9 +35,8 @@ ShortString JudgeName(const std::filesystem::path& file, const std::filesystem::
 
 }  // namespace
 
-JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
-                     const std::optional<std::filesystem::path>& answer, Language language) {
-  JudgedTest result;
+Judgement JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
+                    const std::optional<std::filesystem::path>& answer, Language language) {
   const host::Opening opening = host::OpenForReading(output.string().c_str());
   // An open the system failed for want of its resources says nothing of the
   // output: the tool's own fault, not a missing output.
@@ -45,8 +44,6 @@ JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::
     throw std::runtime_error("no resources to open " + output.string());
   }
   const host::FileHandle stream = opening.file;
-  if (stream == host::noFile) return result;
-  result.judged = true;
 
   std::error_code ignored;
   const std::filesystem::path before = std::filesystem::current_path(ignored);
@@ -67,7 +64,13 @@ JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::
   try {
     inputReader.Open(inputName, roleInput);
     streamGiven = true;
-    outputReader.OpenStream(stream, roleOutput);
+    // An output that does not open is opened by the judge by its name, so
+    // that the verdict is the judge's own for a missing file, with the name.
+    if (stream == host::noFile) {
+      outputReader.Open(JudgeName(output, working), roleOutput);
+    } else {
+      outputReader.OpenStream(stream, roleOutput);
+    }
     answerReader.Open(answerName, roleAnswer);
     RunChecker();
   } catch (const RunEnded&) {
@@ -76,10 +79,9 @@ JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::
   inputReader.Close();
   outputReader.Close();
   answerReader.Close();
-  if (!streamGiven) host::CloseReading(stream);
-  result.judgement = captured;
+  if (!streamGiven && stream != host::noFile) host::CloseReading(stream);
   if (!before.empty()) std::filesystem::current_path(before, ignored);
-  return result;
+  return captured;
 }
 
 std::string StatusLineUtf8(const Judgement& settled) {

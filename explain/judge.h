@@ -19,19 +19,14 @@ struct RunEnded {
   int exitCode;
 };
 
-struct JudgedTest {
-  // False when the output could not be opened: nothing was judged.
-  bool judged = false;
-  // The settled judgement: accepted, wrong answer, presentation error or
-  // checker failure, as the Kattis report takes it.
-  Judgement judgement;
-};
-
-// Judges the test in the language. Paths are absolute; the answer may be
-// absent. The working folder is the input's folder while the judge runs,
-// and the one before afterwards.
-JudgedTest JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
-                     const std::optional<std::filesystem::path>& answer, Language language);
+// Judges the test in the language and gives the settled judgement:
+// accepted, wrong answer, presentation error or checker failure, as the
+// Kattis report takes it. Paths are absolute; the answer may be absent. An
+// output that cannot be opened is the judge's missing file. The working
+// folder is the input's folder while the judge runs, and the one before
+// afterwards.
+Judgement JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
+                    const std::optional<std::filesystem::path>& answer, Language language);
 
 // The status line as checker-kattis writes it (without the LF), in UTF-8.
 std::string StatusLineUtf8(const Judgement& settled);

@@ -2,8 +2,11 @@
 #include "explain/svg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "explain/text.h"
@@ -22,11 +25,15 @@ CHECKER_MESSAGE(textOnlyProof,
                 "Over 500 edges: only the edges of the proof are drawn, ");
 CHECKER_MESSAGE(textOf, " из ", " of ");
 CHECKER_MESSAGE(textComponentTitle, "Компонента ", "Component ");
+CHECKER_MESSAGE(textEitherSide, ", подходит любая доля", ", either side");
 
 constexpr int rowStep = 34;
 constexpr int columnStep = 110;
 constexpr int cellMargin = 30;
 constexpr int pageWidth = 1000;
+// A wide character of the 12-pixel sans-serif font the titles are set in,
+// so that a title's estimate errs towards a wider cell.
+constexpr int glyphWidth = 7;
 constexpr int headerHeight = 56;
 constexpr int radius = 12;
 
@@ -84,78 +91,150 @@ std::set<Edge> ProofEdges(const GraphFacts& graph, const AnswerFacts& answer) {
   return proof;
 }
 
-}  // namespace
+// A component's title: its number, the names of its two sides when it has
+// them, and for a tie the contestant took no whole side of, that either side
+// will do.
+std::string CellTitle(std::size_t c, bool sides, bool either) {
+  Text title;
+  title << textComponentTitle << c + 1;
+  if (sides) title << ": " << SideName(0) << " | " << SideName(1);
+  if (either) title << textEitherSide;
+  return title.Str();
+}
 
-std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
-  const auto n = static_cast<std::size_t>(graph.vertexCount);
-  std::vector<Point> at(n + 1);
-  std::vector<int> columnOf(n + 1, 0);
+// The characters of UTF-8 text: its bytes that do not continue one.
+int GlyphCount(std::string_view utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char b) {
+    return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+  }));
+}
+
+// What the picture shows, laid out: the cells of the components with their
+// columns, each vertex's place and marks, and the edges drawn in their order.
+struct Drawing {
   struct Cell {
     int x, y, width, height;
+    // Whether the title names the two sides, and, for a tie the
+    // contestant took no whole side of, that either will do.
+    bool sides = false;
+    bool either = false;
+    std::vector<std::vector<int>> columns;
   };
+  int height = 0;
   std::vector<Cell> cells;
+  std::vector<Point> at;                     // vertex -> centre
+  std::vector<int> columnOf;                 // vertex -> column in its cell
+  std::vector<std::uint8_t> listed, toList;  // vertex -> mark
+  std::vector<Edge> edges;                   // drawn, in the order drawn
+  std::set<Edge> proof;
+  bool onlyProof = false;
+};
+
+Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
+  const auto n = static_cast<std::size_t>(graph.vertexCount);
+  Drawing drawing;
+  drawing.at.resize(n + 1);
+  drawing.columnOf.assign(n + 1, 0);
+  drawing.listed.assign(n + 1, 0);
+  drawing.toList.assign(n + 1, 0);
   int x = 10;
   int y = headerHeight;
   int rowHeight = 0;
-  for (const Component& component : graph.components) {
-    const auto columns = Columns(graph, component);
+  for (std::size_t c = 0; c < graph.components.size(); ++c) {
+    const Component& component = graph.components[c];
+    Drawing::Cell cell;
+    cell.columns = Columns(graph, component);
     std::size_t rows = 1;
-    for (const auto& column : columns) rows = std::max(rows, column.size());
-    const int width = cellMargin * 2 + columnStep * (static_cast<int>(columns.size()) - 1) + 40;
-    const int height = cellMargin + 20 + rowStep * static_cast<int>(rows);
-    if (x + width > pageWidth && x > 10) {
+    for (const auto& column : cell.columns) rows = std::max(rows, column.size());
+    cell.sides = !component.oddCycle;
+    // The vertices a right answer lists: the side to take, or of a tie the
+    // side the contestant took whole; with no such side, either will do.
+    int ringed = component.taken;
+    if (component.tie) ringed = TakenSide(graph, answer, c);
+    cell.either = graph.twoColourable && component.tie && ringed < 0;
+    // Wide enough for its columns and for its title.
+    cell.width =
+        std::max(cellMargin * 2 + columnStep * (static_cast<int>(cell.columns.size()) - 1) + 40,
+                 12 + glyphWidth * GlyphCount(CellTitle(c, cell.sides, cell.either)));
+    cell.height = cellMargin + 20 + rowStep * static_cast<int>(rows);
+    if (x + cell.width > pageWidth && x > 10) {
       x = 10;
       y += rowHeight + 10;
       rowHeight = 0;
     }
-    cells.push_back(Cell{x, y, width, height});
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-      for (std::size_t i = 0; i < columns[k].size(); ++i) {
-        const auto v = static_cast<std::size_t>(columns[k][i]);
-        at[v] = Point{x + cellMargin + 20 + columnStep * static_cast<int>(k),
-                      y + cellMargin + 20 + rowStep * static_cast<int>(i)};
-        columnOf[v] = static_cast<int>(k);
+    cell.x = x;
+    cell.y = y;
+    for (std::size_t k = 0; k < cell.columns.size(); ++k) {
+      for (std::size_t i = 0; i < cell.columns[k].size(); ++i) {
+        const auto v = static_cast<std::size_t>(cell.columns[k][i]);
+        drawing.at[v] = Point{x + cellMargin + 20 + columnStep * static_cast<int>(k),
+                              y + cellMargin + 20 + rowStep * static_cast<int>(i)};
+        drawing.columnOf[v] = static_cast<int>(k);
+        drawing.toList[v] = graph.twoColourable && graph.sideOf[v] == ringed ? 1 : 0;
       }
     }
-    x += width + 10;
-    rowHeight = std::max(rowHeight, height);
+    x += cell.width + 10;
+    rowHeight = std::max(rowHeight, cell.height);
+    drawing.cells.push_back(std::move(cell));
   }
-  const int totalHeight = y + rowHeight + 10;
+  drawing.height = y + rowHeight + 10;
+  for (const Listed& l : answer.listed) {
+    if (l.value >= 1 && l.value <= graph.vertexCount) {
+      drawing.listed[static_cast<std::size_t>(l.value)] = 1;
+    }
+  }
+  drawing.proof = ProofEdges(graph, answer);
+  drawing.onlyProof = graph.distinctEdges > drawnEdgesAtMost;
+  const auto draw = [&drawing](int a, int b) {
+    if (!drawing.onlyProof || drawing.proof.count(Ordered(a, b)) != 0) {
+      drawing.edges.push_back(Ordered(a, b));
+    }
+  };
+  for (int v = 1; v <= graph.vertexCount; ++v) {
+    if (graph.selfLoop[static_cast<std::size_t>(v)] != 0) draw(v, v);
+    for (const int u : graph.neighbours[static_cast<std::size_t>(v)]) {
+      if (u > v) draw(v, u);
+    }
+  }
+  return drawing;
+}
 
-  std::set<std::int32_t> listed;
-  for (const Listed& l : answer.listed) listed.insert(l.value);
-  const std::set<Edge> proof = ProofEdges(graph, answer);
-  const bool onlyProof = graph.distinctEdges > drawnEdgesAtMost;
+// A vertex in the page's data: two base-36 digits.
+void VertexCode(std::string& out, int v) {
+  static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  out.push_back(digits[v / 36]);
+  out.push_back(digits[v % 36]);
+}
 
+}  // namespace
+
+std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
+  const Drawing drawing = Draw(graph, answer);
   Text out;
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"test-picture\" width=\"" << pageWidth
-      << "\" height=\"" << totalHeight << "\" viewBox=\"0 0 " << pageWidth << " " << totalHeight
-      << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
+      << "\" height=\"" << drawing.height << "\" viewBox=\"0 0 " << pageWidth << " "
+      << drawing.height << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
       << "<text x=\"10\" y=\"20\">" << textLegend << "</text>\n";
-  if (onlyProof) {
-    out << "<text class=\"only-proof\" x=\"10\" y=\"40\">" << textOnlyProof << proof.size()
+  if (drawing.onlyProof) {
+    out << "<text class=\"only-proof\" x=\"10\" y=\"40\">" << textOnlyProof << drawing.proof.size()
         << textOf << graph.distinctEdges << ".</text>\n";
   }
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const Cell& cell = cells[c];
+  for (std::size_t c = 0; c < drawing.cells.size(); ++c) {
+    const Drawing::Cell& cell = drawing.cells[c];
     out << "<rect class=\"component\" x=\"" << cell.x << "\" y=\"" << cell.y << "\" width=\""
         << cell.width << "\" height=\"" << cell.height
         << "\" fill=\"none\" stroke=\"#bbb\" rx=\"6\"/>\n<text x=\"" << cell.x + 6 << "\" y=\""
-        << cell.y + 16 << "\" fill=\"#555\">" << textComponentTitle << c + 1;
-    if (!graph.components[c].oddCycle) {
-      out << ": " << SideName(0) << " | " << SideName(1);
-    }
-    out << "</text>\n";
+        << cell.y + 16 << "\" fill=\"#555\">" << CellTitle(c, cell.sides, cell.either)
+        << "</text>\n";
   }
-  const auto drawEdge = [&](int a, int b) {
-    const bool red = proof.count(Ordered(a, b)) != 0;
-    if (onlyProof && !red) return;
-    const Point p = at[static_cast<std::size_t>(a)];
-    const Point q = at[static_cast<std::size_t>(b)];
+  for (const auto& [a, b] : drawing.edges) {
+    const bool red = drawing.proof.count(Edge{a, b}) != 0;
+    const Point p = drawing.at[static_cast<std::size_t>(a)];
+    const Point q = drawing.at[static_cast<std::size_t>(b)];
     out << (red ? "<path class=\"edge proof\" stroke=\"#d00\" stroke-width=\"2.5\""
                 : "<path class=\"edge\" stroke=\"#888\" stroke-width=\"1\"")
-        << " fill=\"none\" data-ends=\"" << std::min(a, b) << " " << std::max(a, b) << "\" d=\"";
+        << " fill=\"none\" data-ends=\"" << a << " " << b << "\" d=\"";
     if (a == b) {
       out << "M" << p.x - 8 << " " << p.y - 9 << " a9 9 0 1 1 16 0";
     } else if (p.x == q.x) {
@@ -168,26 +247,19 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
       out << "M" << p.x << " " << p.y << " L" << q.x << " " << q.y;
     }
     out << "\"/>\n";
-  };
-  for (int v = 1; v <= graph.vertexCount; ++v) {
-    if (graph.selfLoop[static_cast<std::size_t>(v)] != 0) drawEdge(v, v);
-    for (const int u : graph.neighbours[static_cast<std::size_t>(v)]) {
-      if (u > v) drawEdge(v, u);
-    }
   }
   for (int v = 1; v <= graph.vertexCount; ++v) {
     const auto i = static_cast<std::size_t>(v);
-    const Component& component = graph.components[static_cast<std::size_t>(graph.componentOf[i])];
-    const bool isListed = listed.count(v) != 0;
-    const bool toList = graph.twoColourable && graph.sideOf[i] == component.taken;
+    const bool isListed = drawing.listed[i] != 0;
+    const bool toList = drawing.toList[i] != 0;
     out << "<g class=\"vertex" << (isListed ? " listed" : "") << (toList ? " to-list" : "")
         << "\" data-vertex=\"" << v << "\" data-component=\"" << graph.componentOf[i] + 1
-        << "\" data-column=\"" << columnOf[i] << "\"><circle cx=\"" << at[i].x << "\" cy=\""
-        << at[i].y << "\" r=\"" << radius << "\" fill=\"" << (isListed ? "#345" : "#fff")
-        << "\" stroke=\"" << (toList ? "#0a0" : "#345") << "\" stroke-width=\"" << (toList ? 4 : 1)
-        << "\"/><text x=\"" << at[i].x << "\" y=\"" << at[i].y + 4
-        << "\" text-anchor=\"middle\" fill=\"" << (isListed ? "#fff" : "#000") << "\">" << v
-        << "</text></g>\n";
+        << "\" data-column=\"" << drawing.columnOf[i] << "\"><circle cx=\"" << drawing.at[i].x
+        << "\" cy=\"" << drawing.at[i].y << "\" r=\"" << radius << "\" fill=\""
+        << (isListed ? "#345" : "#fff") << "\" stroke=\"" << (toList ? "#0a0" : "#345")
+        << "\" stroke-width=\"" << (toList ? 4 : 1) << "\"/><text x=\"" << drawing.at[i].x
+        << "\" y=\"" << drawing.at[i].y + 4 << "\" text-anchor=\"middle\" fill=\""
+        << (isListed ? "#fff" : "#000") << "\">" << v << "</text></g>\n";
   }
   out << "</svg>\n";
   return out.Str();
@@ -195,6 +267,49 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer) {
 
 std::string PictureFile(const GraphFacts& graph, const AnswerFacts& answer) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + PictureElement(graph, answer);
+}
+
+std::string PictureData(const GraphFacts& graph, const AnswerFacts& answer) {
+  const Drawing drawing = Draw(graph, answer);
+  std::string out = std::to_string(drawing.height) + ";";
+  for (std::size_t c = 0; c < drawing.cells.size(); ++c) {
+    const Drawing::Cell& cell = drawing.cells[c];
+    out += (c == 0 ? "" : "/") + std::to_string(cell.x) + "," + std::to_string(cell.y) + "," +
+           std::to_string(cell.width) + "," + std::to_string(cell.height) + "," +
+           (cell.sides ? "s" : "") + (cell.either ? "e" : "");
+    for (const auto& column : cell.columns) {
+      out += ",";
+      for (const int v : column) VertexCode(out, v);
+    }
+  }
+  out += ";";
+  for (const auto& [a, b] : drawing.edges) {
+    VertexCode(out, a);
+    VertexCode(out, b);
+  }
+  out += ";";
+  for (const auto& [a, b] : drawing.proof) {
+    VertexCode(out, a);
+    VertexCode(out, b);
+  }
+  for (const auto* marks : {&drawing.listed, &drawing.toList}) {
+    out += ";";
+    for (int v = 1; v <= graph.vertexCount; ++v) {
+      if ((*marks)[static_cast<std::size_t>(v)] != 0) VertexCode(out, v);
+    }
+  }
+  out += ";";
+  if (drawing.onlyProof) out += std::to_string(graph.distinctEdges);
+  return out;
+}
+
+std::string PictureTexts() {
+  Text out;
+  out << "data-legend=\"" << textLegend << "\" data-only-proof=\"" << textOnlyProof
+      << "\" data-of=\"" << textOf << "\" data-component=\"" << textComponentTitle
+      << "\" data-sides=\": " << SideName(0) << " | " << SideName(1) << "\" data-either=\""
+      << textEitherSide << "\"";
+  return out.Str();
 }
 
 }  // namespace explain

@@ -2,7 +2,9 @@
 // a grid: a two-coloured one with its two sides in two columns, one with an
 // odd cycle in columns of distance from that cycle. The contestant's listed
 // vertices are filled, the vertices a right answer lists are ringed in
-// green, and the edges that prove the verdict (an odd cycle, a self-loop, a
+// green (of a component whose sides are equal, the side the contestant took
+// whole; without one, the title says that either side will do), and the
+// edges that prove the verdict (an odd cycle, a self-loop, a
 // path between two listed vertices of opposite sides) are red.
 //
 // Every vertex is a <g class="vertex"> with data-vertex, data-component (from
@@ -26,5 +28,19 @@ std::string PictureElement(const GraphFacts& graph, const AnswerFacts& answer);
 
 // A whole SVG file.
 std::string PictureFile(const GraphFacts& graph, const AnswerFacts& answer);
+
+// The same picture as compact data, which the page draws as that element
+// when the test's explanation is opened (explain/page.cpp): fields split by
+// ";": the height; the components' cells, split by "/", each "x,y,width,
+// height,marks" ("s" the title names the sides, "e" either side will do) and
+// its columns of vertices; the edges drawn, in their order; the proof's
+// edges; the listed vertices; the vertices to be listed; and, when only the
+// proof is drawn, the number of distinct edges. A vertex is two base-36
+// digits, an edge its two ends, the lower first.
+std::string PictureData(const GraphFacts& graph, const AnswerFacts& answer);
+
+// The picture's texts in the page's language, as the attributes the page's
+// script draws them from.
+std::string PictureTexts();
 
 }  // namespace explain

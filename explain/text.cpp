@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "host/glyphs.h"
-
 namespace explain {
 namespace {
 
@@ -100,92 +98,45 @@ CHECKER_MESSAGE(textNoVertices, " не вершина графа: в графе 
 CHECKER_MESSAGE(textExtra, "ответ верен, но за ним есть ещё текст (",
                 "the answer is right, but more text follows (");
 CHECKER_MESSAGE(textOutputRead, "файл с выводом не читается.", "the output file cannot be read.");
+CHECKER_MESSAGE(textNone, "нет", "none");
+CHECKER_MESSAGE(textThen, "; затем ", "; then ");
+CHECKER_MESSAGE(textNotShown, ", не показано ещё: ", ", not shown: ");
+CHECKER_MESSAGE(textStopCount, "  Проверка остановилась на количестве.",
+                "  The judge stopped at the count.");
+CHECKER_MESSAGE(textStopAt, "  Проверка остановилась на перечисленном числе номер ",
+                "  The judge stopped at place ");
+CHECKER_MESSAGE(textStopRepeat, ": это повтор.", ": a repeat.");
+CHECKER_MESSAGE(textStopUnread, ": оно не читается.", ": it cannot be read.");
+CHECKER_MESSAGE(textEither, ": подходит любая доля (вершин в каждой ",
+                ": either side will do (each of size ");
+CHECKER_MESSAGE(textTook, "), участник взял ", "), the contestant took ");
+CHECKER_MESSAGE(textNoOutputFile,
+                "файла с выводом нет или он не открывается: проверка видит "
+                "отсутствующий файл.",
+                "there is no output file, or it cannot be opened: the judge finds a missing "
+                "file.");
+CHECKER_MESSAGE(textJudgeFailed,
+                "проверка завершилась ошибкой (её причина в первой строке) не из-за теста и "
+                "не из-за ответа: ответ не проверен. Запустите проверку ещё раз и "
+                "проверьте ограничения системы.",
+                "the judge failed (the first line says why), not for the test or the answer: "
+                "the answer is not judged. Run it again, and check the system's limits.");
 
 }  // namespace
-
-Text& Text::operator<<(std::int64_t number) {
-  bytes.append(std::to_string(number));
-  return *this;
-}
-
-Text& Text::Glyphs(const ShortString& cp866) {
-  char glyph[3];
-  for (std::size_t i = 0; i < cp866.Length(); ++i) {
-    bytes.append(glyph, host::GlyphUtf8(cp866[i], glyph));
-  }
-  return *this;
-}
-
-Text& Text::Quoted(std::string_view fileBytes) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  bytes.push_back('"');
-  for (const char c : fileBytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '\\' || b == '"') {
-      bytes.push_back('\\');
-      bytes.push_back(c);
-    } else if (b == '\t') {
-      bytes.append("\\t");
-    } else if (b == '\r') {
-      bytes.append("\\r");
-    } else if (b == '\n') {
-      bytes.append("\\n");
-    } else if (b >= 32 && b < 127) {
-      bytes.push_back(c);
-    } else {
-      bytes.append("\\x");
-      bytes.push_back(hex[b >> 4]);
-      bytes.push_back(hex[b & 15]);
-    }
-  }
-  bytes.push_back('"');
-  return *this;
-}
-
-Text& Text::Name(std::string_view name) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::size_t i = 0;
-  while (i < name.size()) {
-    const auto lead = static_cast<unsigned char>(name[i]);
-    // The length of a well-formed UTF-8 character starting here, or 0.
-    std::size_t length = 0;
-    if (lead >= 0x20 && lead < 0x7F) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead <= 0xF4) {
-      const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      // The second byte's range rules out overlong forms, surrogates and
-      // code points past U+10FFFF.
-      const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-      const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-      bool formed = i + want <= name.size();
-      for (std::size_t k = 1; formed && k < want; ++k) {
-        const auto b = static_cast<unsigned char>(name[i + k]);
-        formed = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xBF;
-      }
-      length = formed ? want : 0;
-    }
-    if (length == 0) {
-      bytes.append("\\x");
-      bytes.push_back(hex[lead >> 4]);
-      bytes.push_back(hex[lead & 15]);
-      ++i;
-    } else {
-      bytes.append(name.substr(i, length));
-      i += length;
-    }
-  }
-  return *this;
-}
 
 const Message& SideName(int side) { return side == 0 ? textSideA : textSideB; }
 
 namespace {
+
+// Shown of a long list: the rest is counted.
+constexpr std::size_t listedShownAtMost = 100;
 
 void PlaceText(Text& out, const Place& at) {
   out << textLine << at.line << textColumn << at.column;
 }
 
 void Vertices(Text& out, const std::vector<int>& vertices) {
+  if (vertices.empty()) out << textNone;
   for (std::size_t i = 0; i < vertices.size(); ++i) out << (i == 0 ? "" : " ") << vertices[i];
 }
 
@@ -245,7 +196,9 @@ void RightAnswerPart(Text& out, const GraphFacts& graph) {
   if (!graph.twoColourable) {
     out << textRightYes << "\n";
     if (graph.proofCycle.size() == 1) {
-      out << textSelfLoopProof << graph.proofCycle[0] << ".\n";
+      const int v = graph.proofCycle[0];
+      out << textSelfLoopProof << v << " (" << textLine
+          << graph.selfLoopLine[static_cast<std::size_t>(v)] << ").\n";
     } else {
       out << textCycleProof << graph.proofCycle.size() << ": ";
       Vertices(out, graph.proofCycle);
@@ -270,6 +223,46 @@ void RightAnswerPart(Text& out, const GraphFacts& graph) {
   out << "\n";
 }
 
+// The list as read, the first numbers of a long one, then why it ended
+// before the count.
+void ListedPart(Text& out, const AnswerFacts& answer) {
+  out << textListed << answer.listed.size() << "): ";
+  if (answer.listed.empty()) out << textNone;
+  const std::size_t shown = std::min(answer.listed.size(), listedShownAtMost);
+  for (std::size_t i = 0; i < shown; ++i) out << (i == 0 ? "" : " ") << answer.listed[i].value;
+  if (shown < answer.listed.size()) out << textNotShown << answer.listed.size() - shown;
+  if (answer.listEnd != TokenFault::none) {
+    out << textThen;
+    PlaceText(out, answer.listEndAt);
+    out << ": ";
+    TokenText(out, answer.listEnd, answer.listEndToken);
+  }
+  out << "\n";
+}
+
+// Where the judge stopped reading the list, when it stopped before its end.
+void JudgeStopPart(Text& out, const AnswerFacts& answer) {
+  switch (answer.fault) {
+    case Fault::wrongCount:
+      out << textStopCount << "\n";
+      break;
+    case Fault::listedTwice:
+      out << textStopAt << answer.second + 1 << " (";
+      PlaceText(out, answer.listed[answer.second].at);
+      out << ")" << textStopRepeat << "\n";
+      break;
+    case Fault::listedToken:
+    case Fault::readError:
+      if (answer.listEnd == TokenFault::none) break;
+      out << textStopAt << answer.listed.size() + 1 << " (";
+      PlaceText(out, answer.listEndAt);
+      out << ")" << textStopUnread << "\n";
+      break;
+    default:
+      break;
+  }
+}
+
 void AnswerPart(Text& out, const AnswerFacts& answer) {
   out << textAsRead << "\n";
   if (!answer.read) {
@@ -279,11 +272,9 @@ void AnswerPart(Text& out, const AnswerFacts& answer) {
   out << textFirstLine;
   out.Quoted(answer.firstLine) << "\n";
   if (!answer.countRead) return;
-  out << textCount << answer.count << "\n" << textListed << answer.listed.size() << "): ";
-  for (std::size_t i = 0; i < answer.listed.size(); ++i) {
-    out << (i == 0 ? "" : " ") << answer.listed[i].value;
-  }
-  out << "\n";
+  out << textCount << answer.count << "\n";
+  ListedPart(out, answer);
+  JudgeStopPart(out, answer);
 }
 
 void ListedAt(Text& out, const AnswerFacts& answer, std::size_t i) {
@@ -292,12 +283,38 @@ void ListedAt(Text& out, const AnswerFacts& answer, std::size_t i) {
   out << ")";
 }
 
+// Per component, the side to take and how much of it the list holds; for a
+// tie, that either side will do and the one the contestant took, if whole.
+void CountPerComponent(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
+  for (std::size_t c = 0; c < graph.components.size(); ++c) {
+    const Component& component = graph.components[c];
+    const std::array<std::size_t, 2> onSide = ListedOnSides(graph, answer, c);
+    const std::size_t listed = onSide[0] + onSide[1];
+    const std::size_t size = component.side[static_cast<std::size_t>(component.taken)].size();
+    out << textComponent << c + 1;
+    if (!component.tie) {
+      out << textShouldTake << SideName(component.taken) << textSideSize << size << textOfVertices
+          << listed << ".\n";
+      continue;
+    }
+    out << textEither << size;
+    const int whole = TakenSide(graph, answer, c);
+    if (whole >= 0) {
+      out << textTook << SideName(whole) << ".\n";
+    } else {
+      out << textOfVertices << listed << ".\n";
+    }
+  }
+}
+
 void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
-  if (!answer.read) return;
   out << textWrong;
   switch (answer.fault) {
     case Fault::none:
       out << textNothing << "\n";
+      break;
+    case Fault::noOutput:
+      out << textNoOutputFile << "\n";
       break;
     case Fault::brokenInput:
       out << textBrokenJudge << "\n";
@@ -335,19 +352,7 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
       break;
     case Fault::wrongCount:
       out << textCountIs << answer.count << textCountExpected << graph.expectedCount << ".\n";
-      for (std::size_t c = 0; c < graph.components.size(); ++c) {
-        const Component& component = graph.components[c];
-        std::size_t listed = 0;
-        for (const Listed& l : answer.listed) {
-          if (l.value >= 1 && l.value <= graph.vertexCount &&
-              graph.componentOf[static_cast<std::size_t>(l.value)] == static_cast<int>(c)) {
-            ++listed;
-          }
-        }
-        out << textComponent << c + 1 << textShouldTake << SideName(component.taken) << textSideSize
-            << component.side[static_cast<std::size_t>(component.taken)].size() << textOfVertices
-            << listed << ".\n";
-      }
+      CountPerComponent(out, graph, answer);
       break;
     case Fault::listedTwice:
       out << textVertex << answer.listed[answer.second].value << textTwice;
@@ -393,13 +398,21 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
 
 }  // namespace
 
-std::string Explanation(const GraphFacts& graph, const AnswerFacts& answer) {
+std::string Explanation(const GraphFacts& graph, const AnswerFacts& answer, Verdict judged) {
   Text out;
-  // A first line too long for the judge ends its run before the test is read.
-  if (answer.fault == Fault::firstLineTooLong || answer.fault == Fault::readError) {
-    AnswerPart(out, answer);
-    out << "\n";
-    FaultPart(out, graph, answer);
+  // A checker failure is explained alone: a broken test input, an output
+  // that cannot be read, or the judge's own failure, which says nothing of
+  // the answer.
+  if (judged == verdictFail) {
+    if (answer.fault == Fault::brokenInput) {
+      TestPart(out, graph);
+      out << "\n";
+      FaultPart(out, graph, answer);
+    } else if (answer.fault == Fault::readError) {
+      FaultPart(out, graph, answer);
+    } else {
+      out << textWrong << textJudgeFailed << "\n";
+    }
     return out.Str();
   }
   TestPart(out, graph);
@@ -409,7 +422,7 @@ std::string Explanation(const GraphFacts& graph, const AnswerFacts& answer) {
   }
   out << "\n";
   AnswerPart(out, answer);
-  if (answer.read) out << "\n";
+  out << "\n";
   FaultPart(out, graph, answer);
   return out.Str();
 }

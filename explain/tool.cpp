@@ -1,11 +1,13 @@
 // explain/tool.cpp
 #include "explain/tool.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "checklib/report.h"
 #include "checklib/verdict.h"
 #include "explain/analysis.h"
 #include "explain/folder.h"
@@ -31,14 +33,27 @@ CHECKER_MESSAGE(textCannotList, "невозможно прочитать пап�
 CHECKER_MESSAGE(textCannotWrite, "невозможно записать файл ", "cannot write the file ");
 CHECKER_MESSAGE(textWouldOverwrite, "файл для записи совпадает с читаемым: ",
                 "the file to write is one the tool reads: ");
+CHECKER_MESSAGE(textInsideSearched, "файл для записи лежит в просматриваемой папке: ",
+                "the file to write lies in a folder the tool searches: ");
+CHECKER_MESSAGE(textNoTests, "нет тестов в папке ", "no tests in the folder ");
+CHECKER_MESSAGE(textLayouts,
+                ": искались NAME.in (Kattis, DOMjudge) и файлы с именем из одних цифр "
+                "(Polygon)",
+                ": looked for NAME.in (Kattis, DOMjudge) and files named by digits alone "
+                "(Polygon)");
 CHECKER_MESSAGE(textSystemRefused, "система отказала: ", "the system refused: ");
 CHECKER_MESSAGE(textNoOutputStatus, "нет вывода", "no output");
 CHECKER_MESSAGE(textNoOutputComment, "Файла с выводом нет", "There is no output file");
 CHECKER_MESSAGE(textTwoOutputs, "два вывода", "two outputs");
 CHECKER_MESSAGE(textTwoOutputsComment, "Для теста есть два вывода: ", "The test has two outputs: ");
+CHECKER_MESSAGE(textExplainedFirst, "Объяснён первый из них, ", "Explained here: the first, ");
 CHECKER_MESSAGE(textOrphan, "вывод без теста", "output without a test");
 CHECKER_MESSAGE(textOrphanComment, "Для этого вывода нет теста",
                 "There is no test for this output");
+CHECKER_MESSAGE(textTestFolderAgain, "папка тестов встречена снова", "tests folder met again");
+CHECKER_MESSAGE(textOutputFolderAgain, "папка выводов встречена снова", "outputs folder met again");
+CHECKER_MESSAGE(textFolderAgainComment, "Та же папка, что ", "The same folder as ");
+CHECKER_MESSAGE(textSearchedOnce, ", просмотрена один раз", ", searched once");
 CHECKER_MESSAGE(textSummaryTests, "Тестов: ", "Tests: ");
 CHECKER_MESSAGE(textSummaryAccepted, ", принято: ", ", accepted: ");
 CHECKER_MESSAGE(textSummaryNot, ", не принято: ", ", not accepted: ");
@@ -49,22 +64,17 @@ CHECKER_MESSAGE(textCommentHeading, "комментарий", "comment");
 
 void WriteOut(const std::string& text) { host::WriteStandardOutput(text.data(), text.size()); }
 
-int ToolFault(const Message& message, const std::string& detail) {
-  Text line;
-  line << "checker-explain: " << message << detail << "\n";
-  host::WriteStandardError(line.Str().data(), line.Str().size());
-  return 2;
+std::string ShownName(const std::string& name) {
+  Text text;
+  text.Name(name);
+  return text.Str();
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  const host::FileHandle file = host::OpenForWriting(path.string().c_str()).file;
-  if (file == host::noFile) return false;
-  // Written over from the start, then cut: what an older file held beyond
-  // the new bytes goes.
-  const bool written =
-      host::WriteAll(file, bytes.data(), bytes.size()) && host::CutAtLength(file, bytes.size());
-  const bool closed = host::CloseWritten(file);
-  return written && closed;
+int ToolFault(const Message& message, const std::string& detail) {
+  Text line;
+  line << "checker-explain: " << message << ShownName(detail) << "\n";
+  host::WriteStandardError(line.Str().data(), line.Str().size());
+  return 2;
 }
 
 std::string Utf8(const ShortString& cp866) {
@@ -74,26 +84,6 @@ std::string Utf8(const ShortString& cp866) {
 }
 
 std::string Utf8(const Message& message) { return Utf8(message.Text()); }
-
-std::string ShownName(const std::string& name) {
-  Text text;
-  text.Name(name);
-  return text.Str();
-}
-
-// The data-verdict word of a judgement.
-std::string VerdictWord(const Judgement& judgement) {
-  switch (judgement.verdict) {
-    case verdictOk:
-      return "ok";
-    case verdictWrongAnswer:
-      return "WA";
-    case verdictPresentationError:
-      return "PE";
-    default:
-      return "FAIL";
-  }
-}
 
 struct Call {
   std::vector<std::string> positional;
@@ -146,43 +136,55 @@ bool ParseCall(const std::vector<std::string>& arguments, Call& call, std::strin
   return true;
 }
 
-// Whether the file to write is one of those read: the same name, a link to
-// it or a hard link. Writing it would lose a jury's or a contestant's file.
+// Whether the file to write may be one of those read: the same name, a link
+// to it or a hard link, as the host tells files apart, and any file the
+// system cannot tell. Writing it could lose a jury's or a contestant's file.
 bool IsOneOf(const fs::path& written, const std::vector<fs::path>& read) {
+  const host::FileIdentity identity = host::IdentityOfName(written.string().c_str());
   for (const fs::path& file : read) {
-    std::error_code failed;
-    if (fs::equivalent(written, file, failed) && !failed) return true;
+    if (host::MayBeSameFile(identity, host::IdentityOfName(file.string().c_str()))) return true;
   }
   return false;
+}
+
+// Whether the file to write lies, where it really is, links resolved, in a
+// folder searched or below one: a page among the tests or the outputs would
+// be found by the next run, or take the place of what a later one lists.
+bool LiesInSearched(const fs::path& written, const std::vector<fs::path>& searched) {
+  std::error_code error;
+  const fs::path folder = fs::canonical(written.parent_path(), error);
+  if (error) return false;  // no such folder: nothing can be written there
+  for (fs::path at = folder;; at = at.parent_path()) {
+    if (std::find(searched.begin(), searched.end(), at) != searched.end()) return true;
+    if (at == at.parent_path()) return false;
+  }
+}
+
+std::optional<fs::path> Absolute(const std::optional<std::string>& name) {
+  return name ? std::optional<fs::path>(fs::absolute(*name)) : std::nullopt;
 }
 
 int OneTest(const Call& call) {
   const fs::path input = fs::absolute(call.positional[0]);
   const fs::path output = fs::absolute(call.positional[1]);
-  std::optional<fs::path> answer;
-  if (call.positional.size() == 3) answer = fs::absolute(call.positional[2]);
-  const std::optional<fs::path> svg =
-      call.svg ? std::optional<fs::path>(fs::absolute(*call.svg)) : std::nullopt;
+  const std::optional<fs::path> answer =
+      Absolute(call.positional.size() == 3 ? std::optional(call.positional[2]) : std::nullopt);
+  const std::optional<fs::path> svg = Absolute(call.svg);
 
   if (svg && IsOneOf(*svg, {input, output, answer.value_or(input)})) {
     return ToolFault(textWouldOverwrite, svg->string());
   }
 
-  const JudgedTest judged = JudgeTest(input, output, answer, LanguageInForce());
+  const Judgement judged = JudgeTest(input, output, answer, LanguageInForce());
   const GraphFacts graph = ReadGraph(input);
-  const AnswerFacts answer_ = judged.judged ? ReadAnswer(output, graph) : AnswerFacts{};
+  const AnswerFacts read = ReadAnswer(output, graph);
   Text text;
-  if (judged.judged) {
-    text << StatusLineUtf8(judged.judgement);
-  } else {
-    text << textNoOutputStatus << " " << textNoOutputComment;
-  }
-  text << "\n\n" << Explanation(graph, answer_);
+  text << StatusLineUtf8(judged) << "\n\n" << Explanation(graph, read, judged.verdict);
   WriteOut(text.Str());
-  if (svg && !WriteFile(*svg, PictureFile(graph, answer_))) {
+  if (svg && !WriteWholeFile(svg->string().c_str(), PictureFile(graph, read))) {
     return ToolFault(textCannotWrite, svg->string());
   }
-  return judged.judged && judged.judgement.verdict == verdictOk ? 0 : 1;
+  return judged.verdict == verdictOk ? 0 : 1;
 }
 
 std::size_t Width(const std::string& utf8) {
@@ -196,28 +198,77 @@ void Padded(std::string& out, const std::string& text, std::size_t width) {
   out.append(width > Width(text) ? width - Width(text) : 0, ' ');
 }
 
-int Folder(const Call& call) {
-  const fs::path tests = fs::absolute(*call.tests);
-  const fs::path outputs = fs::absolute(*call.outputs);
-  const std::optional<fs::path> html =
-      call.html ? std::optional<fs::path>(fs::absolute(*call.html)) : std::nullopt;
-  Pairing pairing;
-  fs::path unlisted;
-  if (!PairFolders(tests, outputs, pairing, unlisted)) {
-    return ToolFault(textCannotList, unlisted.string());
+// The outputs' names below the outputs folder, shown.
+std::string OutputNames(const FolderTest& test, const fs::path& outputs) {
+  std::string names;
+  for (const fs::path& output : test.outputs) {
+    names += (names.empty() ? "" : ", ") + ShownName(output.lexically_relative(outputs).string());
   }
-  if (html) {
-    std::vector<fs::path> read;
-    for (const FolderTest& test : pairing.tests) {
-      read.push_back(test.input);
-      if (test.answer) read.push_back(*test.answer);
-      read.insert(read.end(), test.outputs.begin(), test.outputs.end());
+  return names;
+}
+
+// One test's row. With a page to write, a test not accepted is explained:
+// with two outputs, the first of them, and the explanation says so.
+PageRow TestRow(const FolderTest& test, const fs::path& outputs, bool explained) {
+  PageRow row;
+  row.name = ShownName(test.name);
+  std::optional<Judgement> judged;
+  if (!test.outputs.empty() && (test.outputs.size() == 1 || explained)) {
+    judged = JudgeTest(fs::absolute(test.input), fs::absolute(test.outputs[0]),
+                       test.answer ? std::optional(fs::absolute(*test.answer)) : std::nullopt,
+                       LanguageInForce());
+  }
+  std::string firstLine;
+  if (test.outputs.size() == 1) {
+    row.kind = KindOf(judged->verdict);
+    row.status = Utf8(StatusText(judged->verdict));
+    row.comment = Utf8(judged->comment);
+    firstLine = StatusLineUtf8(*judged);
+  } else {
+    const bool two = test.outputs.size() == 2;
+    row.kind = two ? RowKind::twoOutputs : RowKind::noOutput;
+    row.status = Utf8(two ? textTwoOutputs : textNoOutputStatus);
+    row.comment =
+        two ? Utf8(textTwoOutputsComment) + OutputNames(test, outputs) : Utf8(textNoOutputComment);
+    firstLine = row.status + " " + row.comment;
+    if (two && judged) {
+      firstLine += "\n" + Utf8(textExplainedFirst) +
+                   ShownName(test.outputs[0].lexically_relative(outputs).string()) + ": " +
+                   StatusLineUtf8(*judged);
     }
-    if (IsOneOf(*html, read)) return ToolFault(textWouldOverwrite, html->string());
   }
+  if (!explained || !NotAccepted(row.kind)) return row;
+  const GraphFacts graph = ReadGraph(test.input);
+  AnswerFacts answer;
+  answer.fault = Fault::noOutput;
+  if (judged) answer = ReadAnswer(test.outputs[0], graph);
+  const Verdict verdict = judged ? judged->verdict : verdictPresentationError;
+  row.explanation = firstLine + "\n\n" + Explanation(graph, answer, verdict);
+  row.picture = PictureData(graph, answer);
+  return row;
+}
+
+// The top folder, met again, by its name as given.
+void FoldersAgainRows(const std::vector<FolderAgain>& again, const std::string& top,
+                      const Message& status, std::vector<PageRow>& rows) {
+  for (const FolderAgain& folder : again) {
+    PageRow row;
+    row.name = ShownName(folder.name + "/");
+    row.kind = RowKind::folderAgain;
+    row.status = Utf8(status);
+    row.comment = Utf8(textFolderAgainComment) +
+                  ShownName(folder.sameAs == "." ? top : folder.sameAs) + Utf8(textSearchedOnce);
+    rows.push_back(std::move(row));
+  }
+}
+
+// Every row: the tests, judged in the order of their names with a progress
+// line on a terminal, then the outputs without a test and the folders met
+// again.
+std::vector<PageRow> Rows(const Call& call, const Pairing& pairing, const fs::path& outputs,
+                          bool explained) {
   const bool progress = StandardErrorIsTerminal();
   std::vector<PageRow> rows;
-  std::size_t accepted = 0;
   for (std::size_t i = 0; i < pairing.tests.size(); ++i) {
     const FolderTest& test = pairing.tests[i];
     if (progress) {
@@ -225,55 +276,35 @@ int Folder(const Call& call) {
                                std::to_string(pairing.tests.size()) + " " + ShownName(test.name);
       host::WriteStandardError(line.data(), line.size());
     }
-    PageRow row;
-    row.name = ShownName(test.name);
-    JudgedTest judged;
-    if (test.outputs.size() == 1) {
-      judged = JudgeTest(
-          fs::absolute(test.input), fs::absolute(test.outputs[0]),
-          test.answer ? std::optional<fs::path>(fs::absolute(*test.answer)) : std::nullopt,
-          LanguageInForce());
-    }
-    if (judged.judged) {
-      row.verdict = VerdictWord(judged.judgement);
-      row.status = Utf8(StatusText(judged.judgement.verdict));
-      row.comment = Utf8(judged.judgement.comment);
-    } else if (test.outputs.size() == 2) {
-      row.verdict = "two";
-      row.status = Utf8(textTwoOutputs);
-      row.comment = Utf8(textTwoOutputsComment) +
-                    ShownName(fs::relative(test.outputs[0], outputs).string()) + ", " +
-                    ShownName(fs::relative(test.outputs[1], outputs).string());
-    } else {
-      row.verdict = "none";
-      row.status = Utf8(textNoOutputStatus);
-      row.comment = Utf8(textNoOutputComment);
-    }
-    if (row.verdict == "ok") {
-      ++accepted;
-    } else if (html) {
-      const GraphFacts graph = ReadGraph(test.input);
-      const AnswerFacts answer = judged.judged ? ReadAnswer(test.outputs[0], graph) : AnswerFacts{};
-      row.explanation = row.status + (row.comment.empty() ? "" : " " + row.comment) + "\n\n" +
-                        Explanation(graph, answer);
-      row.picture = PictureElement(graph, answer);
-    }
-    rows.push_back(std::move(row));
+    rows.push_back(TestRow(test, outputs, explained));
   }
   if (progress) host::WriteStandardError("\r\x1b[K", 4);
   for (const std::string& orphan : pairing.outputsWithoutTest) {
-    rows.push_back(
-        PageRow{ShownName(orphan), "orphan", Utf8(textOrphan), Utf8(textOrphanComment), {}, {}});
+    PageRow row;
+    row.name = ShownName(orphan);
+    row.kind = RowKind::outputWithoutTest;
+    row.status = Utf8(textOrphan);
+    row.comment = Utf8(textOrphanComment);
+    rows.push_back(std::move(row));
   }
+  FoldersAgainRows(pairing.testFoldersAgain, *call.tests, textTestFolderAgain, rows);
+  FoldersAgainRows(pairing.outputFoldersAgain, *call.outputs, textOutputFolderAgain, rows);
+  return rows;
+}
 
+std::string Summary(const Pairing& pairing, std::size_t notAccepted) {
   Text summary;
-  summary << textSummaryTests << pairing.tests.size() << textSummaryAccepted << accepted
-          << textSummaryNot << pairing.tests.size() - accepted;
+  summary << textSummaryTests << pairing.tests.size() << textSummaryAccepted
+          << pairing.tests.size() - notAccepted << textSummaryNot << notAccepted;
   if (!pairing.outputsWithoutTest.empty()) {
     summary << textSummaryOrphans << pairing.outputsWithoutTest.size();
   }
   summary << ".";
+  return summary.Str();
+}
 
+// The table of test, verdict and comment in columns, then the summary.
+std::string Table(const std::vector<PageRow>& rows, const std::string& summary) {
   std::size_t nameWidth = Width(Utf8(textTestHeading));
   std::size_t statusWidth = Width(Utf8(textVerdictHeading));
   for (const PageRow& row : rows) {
@@ -294,12 +325,50 @@ int Folder(const Call& call) {
     }
     table += "\n";
   }
-  table += summary.Str() + "\n";
-  WriteOut(table);
-  if (html && !WriteFile(*html, Page(rows, summary.Str()))) {
+  return table + summary + "\n";
+}
+
+// Every file the run lists or reads, which the page must never replace.
+std::vector<fs::path> FilesOf(const Pairing& pairing, const fs::path& outputs) {
+  std::vector<fs::path> files;
+  for (const FolderTest& test : pairing.tests) {
+    files.push_back(test.input);
+    if (test.answer) files.push_back(*test.answer);
+    files.insert(files.end(), test.outputs.begin(), test.outputs.end());
+  }
+  for (const std::string& orphan : pairing.outputsWithoutTest) files.push_back(outputs / orphan);
+  return files;
+}
+
+int Folder(const Call& call) {
+  const fs::path tests = fs::absolute(*call.tests);
+  const fs::path outputs = fs::absolute(*call.outputs);
+  const std::optional<fs::path> html = Absolute(call.html);
+  Pairing pairing;
+  fs::path unlisted;
+  if (!PairFolders(tests, outputs, pairing, unlisted)) {
+    return ToolFault(textCannotList, unlisted.string());
+  }
+  if (pairing.tests.empty()) {
+    Text layouts;
+    layouts << textLayouts;
+    return ToolFault(textNoTests, tests.string() + layouts.Str());
+  }
+  if (html && IsOneOf(*html, FilesOf(pairing, outputs))) {
+    return ToolFault(textWouldOverwrite, html->string());
+  }
+  if (html && LiesInSearched(*html, pairing.searched)) {
+    return ToolFault(textInsideSearched, html->string());
+  }
+  const std::vector<PageRow> rows = Rows(call, pairing, outputs, html.has_value());
+  std::size_t notAccepted = 0;
+  for (const PageRow& row : rows) notAccepted += NotAccepted(row.kind) ? 1 : 0;
+  const std::string summary = Summary(pairing, notAccepted);
+  WriteOut(Table(rows, summary));
+  if (html && !WriteWholeFile(html->string().c_str(), Page(rows, summary))) {
     return ToolFault(textCannotWrite, html->string());
   }
-  return accepted == pairing.tests.size() ? 0 : 1;
+  return notAccepted == 0 ? 0 : 1;
 }
 
 }  // namespace

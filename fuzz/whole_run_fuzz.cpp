@@ -662,6 +662,9 @@ void CheckExplanation(const Run& run) {
       break;
     case Fault::readError:
       Require(false, "checker-explain: a read error without one injected");
+      break;
+    case Fault::noOutput:
+      Require(false, "checker-explain: an output that is there taken for a missing one");
   }
   RequireEqual(judged.verdict, verdict, "checker-explain: the verdict of the fault found");
   if (whole) {

@@ -4,8 +4,9 @@
 # from examples/ (one output missing, one without a test) into a page, and
 # loads the page in Debian's chromium, headless, with the network off,
 # driven by puppeteer-core from npm, which brings no browser of its own
-# (tests/explain/browser/page_test.js). The screenshot stays in
-# build-explain/explain-page.png.
+# (tests/explain/browser/page_test.js), which opens the explanation of
+# wrong-both-sides and holds its picture to the one --svg writes of that
+# test. The screenshot stays in build-explain/explain-page.png.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -47,10 +48,16 @@ status=0
   --html "$work/page.html" --lang en >"$work/table.txt" || status=$?
 [[ $status == 1 ]] || { echo "checker-explain: exit code $status, not 1"; exit 1; }
 cat "$work/table.txt"
+# The picture the page must draw for one test.
+status=0
+"$build/bin/checker-explain" "$work/data/secret/wrong-both-sides.in" \
+  "$work/outputs/secret/wrong-both-sides.out" --svg "$work/wrong-both-sides.svg" --lang en \
+  >/dev/null || status=$?
+[[ $status == 1 ]] || { echo "checker-explain --svg: exit code $status, not 1"; exit 1; }
 
 # No network inside: the page must need none, and puppeteer speaks to the
 # browser over a pipe.
 (cd "$node" && NODE_PATH="$node/node_modules" unshare -n node \
   "$OLDPWD/tests/explain/browser/page_test.js" "$work/page.html" "$rows" "$notAccepted" \
-  "$PWD/../explain-page.png")
+  "$PWD/../explain-page.png" secret/wrong-both-sides "$work/wrong-both-sides.svg")
 echo "screenshot: $build/explain-page.png"

@@ -195,11 +195,12 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
                          TextEvent(" Невозможно создать файл с результатом проверки res \r\n"),
                          RestoreEvent()}));
       EXPECT_TRUE(Host().readersClosed.empty());
-      // A file created but not completely written stays as far as it got.
-      if (std::string(fault) == "create") {
-        EXPECT_TRUE(Host().created.empty());
+      // A new file that could not be written whole is removed again; one
+      // whose close failed after the whole text stays.
+      if (std::string(fault) == "close") {
+        EXPECT_EQ(Host().created, (std::map<std::string, std::string>{{"res", run.written}}));
       } else {
-        EXPECT_EQ(Host().created["res"], std::string(fault) == "write" ? "" : run.written);
+        EXPECT_TRUE(Host().created.empty());
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker/answer.h"
@@ -219,6 +220,46 @@ TEST(Utf8Text, HoldsTheLongestComment) {
   Utf8Text text;
   text.AppendGlyphs(ShortString(std::string(255, '\x01')));
   EXPECT_EQ(text.View().size(), 255u * 3);
+}
+
+// The builder's escapes over a store that grows, as checker-explain keeps
+// its texts: a file's bytes quoted, a file's name with its UTF-8 kept, UTF-8
+// text for XML.
+TEST(Utf8Text, EscapesFileBytesNamesAndXml) {
+  struct Grows {
+    std::string bytes;
+    void Put(std::string_view part) { bytes.append(part); }
+    std::string_view View() const { return bytes; }
+  };
+  const struct {
+    std::string_view in;
+    std::string quoted, name, xml;
+  } escapeCases[] = {
+      {"YES", "\"YES\"", "YES", "YES"},
+      {std::string_view("a\0\t\r\n\"\\", 7), "\"a\\x00\\t\\r\\n\\\"\\\\\"",
+       "a\\x00\\x09\\x0D\\x0A\"\\", std::string("a\0\t\r\n&quot;\\", 12)},
+      {"тест\x1b[31m", "\"\\xD1\\x82\\xD0\\xB5\\xD1\\x81\\xD1\\x82\\x1B[31m\"", "тест\\x1B[31m",
+       "тест\x1b[31m"},
+      // Not UTF-8: a lone continuation byte, an overlong form, a surrogate,
+      // past U+10FFFF, a cut sequence.
+      {"\x80\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82", "",
+       "\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x82", ""},
+      {"<a & \"b\">\x7f", "", "<a & \"b\">\\x7F", "&lt;a &amp; &quot;b&quot;&gt;\x7f"},
+  };
+  for (const auto& c : escapeCases) {
+    SCOPED_TRACE(std::string(c.in));
+    BasicUtf8Text<Grows> quoted, name, xml;
+    if (!c.quoted.empty()) {
+      quoted.AppendQuoted(c.in);
+      EXPECT_EQ(quoted.View(), c.quoted);
+    }
+    name.AppendName(c.in);
+    EXPECT_EQ(name.View(), c.name);
+    if (!c.xml.empty()) {
+      xml.AppendEscapedUtf8(c.in);
+      EXPECT_EQ(xml.View(), c.xml);
+    }
+  }
 }
 
 TEST_F(ReportTest, KattisEveryJudgement) {

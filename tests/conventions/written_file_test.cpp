@@ -14,6 +14,7 @@
 #include "checker/answer.h"
 #include "checklib/start_up.h"
 #include "conventions/kattis.h"
+#include "conventions/pc2.h"
 #include "conventions/testlib.h"
 #include "tests/support/convention_model.h"
 #include "tests/support/fake_host.h"
@@ -57,6 +58,7 @@ const std::vector<Writer>& Writers() {
       {"ejudge -appes", Program::ejudge, ReportForm::xml,
        [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }},
       {"kattis", Program::kattis, ReportForm::none, KattisStartUp},
+      {"pc2", Program::pc2, ReportForm::none, Pc2StartUp},
   };
   return writers;
 }
@@ -116,9 +118,9 @@ Left Expected(const Writer& writer, int verdict, const std::string& comment, boo
     }
   } else {
     const convention_model::Outcome outcome =
-        unwritten
-            ? convention_model::UnwrittenFile(*writer.program, verdict, comment, refusal)
-            : convention_model::ExpectedOutcome(*writer.program, writer.Form(), verdict, comment);
+        unwritten ? convention_model::UnwrittenFile(*writer.program, verdict, comment, refusal)
+                  : convention_model::ExpectedOutcome(*writer.program, writer.Form(), verdict,
+                                                      comment, writer.Written());
     left.exitCode = outcome.exitCode;
     left.shown = outcome.standardError;
     // The other programs write UTF-8, as the model gives it.

@@ -452,6 +452,65 @@ TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
   EXPECT_EQ(drawn, picture) << "checker-explain.exe draws otherwise than the guide shows";
 }
 
+// checker-explain.exe against the Linux build on the explanation's cases, in
+// both languages: a tie, the whole list with the judge's stop, a missing
+// output, a first line past 255 bytes, a folder with two outputs of a test
+// and two tests of one name, with its page byte for byte, and no test found.
+// Links are left out: Wine shows a link as its target.
+TEST(WineExplain, ExplainsEveryCaseAsTheLinuxBuild) {
+  const std::string windowsExplain =
+      (fs::path(program).parent_path() / "checker-explain.exe").string();
+  if (!fs::is_regular_file(windowsExplain)) {
+    GTEST_SKIP() << "no checker-explain.exe beside " << program;
+  }
+  const std::string linuxExplain = ProgramPath(
+      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  const TempDir dir;
+  dir.Write("tie.in", "6\n1 2\n3 4\n3 5\n");
+  dir.Write("tie.out", "NO\n3\n2 4 6\n");
+  dir.Write("parts.in", "5\n1 3\n2 3\n4 5\n");
+  dir.Write("repeat.out", "NO\n3\n1 1 x\n");
+  dir.Write("long.out", std::string(300, 'N') + "\n");
+  fs::create_directories(dir.File("tests"));
+  fs::create_directories(dir.File("out"));
+  fs::create_directories(dir.File("empty"));
+  dir.Write("tests/08", "5\n1 3\n2 3\n4 5\n");
+  dir.Write("tests/08.in", "3\n1 2\n2 3\n3 1\n");
+  dir.Write("tests/09", "2\n1 2\n");
+  dir.Write("out/08", "NO\n3\n1 2 4\n");
+  dir.Write("out/09", "NO\n1\n1 1\n");
+  dir.Write("out/09.out", "NO\n1\n2\n");
+  const std::vector<std::vector<std::string>> calls = {
+      {"tie.in", "tie.out"},
+      {"parts.in", "repeat.out"},
+      {"parts.in", "nothere.txt"},
+      {"parts.in", "long.out"},
+      {"--tests", "tests", "--outputs", "out", "--html", "PAGE"},
+      {"--tests", "empty", "--outputs", "out"},
+  };
+  for (const auto& call : calls) {
+    for (const char* language : {"en", "ru"}) {
+      SCOPED_TRACE(call[0] + " " + call[1] + " " + language);
+      RunResult results[2];
+      std::string pages[2];
+      for (int windows = 0; windows < 2; ++windows) {
+        std::vector<std::string> argv;
+        if (windows == 1) argv.push_back(wine);
+        argv.push_back(windows == 1 ? windowsExplain : linuxExplain);
+        for (const std::string& a : call) argv.push_back(a == "PAGE" ? "page.html" : a);
+        argv.insert(argv.end(), {"--lang", language});
+        results[windows] = RunProgram(argv, dir.Path(), ConsoleKind::none);
+        dir.Read("page.html", pages[windows]);
+        fs::remove(dir.File("page.html"));
+      }
+      EXPECT_EQ(results[1].exitCode, results[0].exitCode);
+      EXPECT_EQ(results[1].stdOut, results[0].stdOut);
+      EXPECT_EQ(results[1].stdErr.empty(), results[0].stdErr.empty()) << results[1].stdErr;
+      EXPECT_EQ(pages[1], pages[0]);
+    }
+  }
+}
+
 // The programs with a Windows build, beside checker.exe.
 std::string WindowsProgram(Program p) {
   return (fs::path(program).parent_path() / (convention_model::ProgramName(p) + ".exe")).string();
@@ -578,22 +637,26 @@ TEST(WineFiles, ResultFileThatIsAFileBeingReadIsRefused) {
   }
 }
 
-// Each Windows program that writes a file, with and without -appes.
+// Each Windows program that writes a file, the testlib family with and
+// without -appes.
 struct WineWriter {
   std::optional<Program> program;  // none: checker.exe
   bool xml = false;
 };
-const WineWriter wineWriters[] = {{std::nullopt},
-                                  {Program::testlib},
-                                  {Program::testlib, true},
-                                  {Program::ejudge},
-                                  {Program::ejudge, true}};
+const WineWriter wineWriters[] = {{std::nullopt},           {Program::testlib},
+                                  {Program::testlib, true}, {Program::ejudge},
+                                  {Program::ejudge, true},  {Program::pc2}};
 
 RunResult RunWriter(const WineWriter& writer, std::vector<std::string> args,
                     const std::string& directory) {
   if (writer.xml) args.push_back("-appes");
   if (!writer.program) return RunChecker(args, directory);
   return RunConvention(*writer.program, args, directory, {});
+}
+
+// The exit code of a run whose file is refused or unwritten.
+int UnwrittenExit(const WineWriter& writer) {
+  return writer.program ? convention_model::UnwrittenFailure(*writer.program, "").exitCode : 5;
 }
 
 // A refused or unwritten file: checker.exe shows the run's own failure or
@@ -614,12 +677,20 @@ TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
     std::string comment;
   };
   const Case cases[] = {
-      {"a missing output, the answer by name", {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
-       "3\n1 2\n2 3\n", 2, "Отсутствует файл missing.txt"},
-      {"a missing output, the answer in other letter case",
-       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"}, "3\n1 2\n2 3\n", 2,
+      {"a missing output, the answer by name",
+       {"in.txt", "missing.txt", "ans.txt", "ans.txt"},
+       "3\n1 2\n2 3\n",
+       2,
        "Отсутствует файл missing.txt"},
-      {"a malformed input, the output", {"in.txt", "out.txt", "ans.txt", "out.txt"}, "x\n", 5,
+      {"a missing output, the answer in other letter case",
+       {"in.txt", "missing.txt", "ans.txt", "ANS.TXT"},
+       "3\n1 2\n2 3\n",
+       2,
+       "Отсутствует файл missing.txt"},
+      {"a malformed input, the output",
+       {"in.txt", "out.txt", "ans.txt", "out.txt"},
+       "x\n",
+       5,
        "Вместо \"x\" ожидалось целое число (in.txt)"},
   };
   for (const WineWriter& writer : wineWriters) {
@@ -630,7 +701,7 @@ TEST(WineFiles, ANamedFileIsRefusedWhetherItWasOpenedOrNot) {
       run.dir.Write("in.txt", c.input);
       const auto before = Snapshot(run.dir.Path());
       const RunResult result = RunWriter(writer, c.args, run.dir.Path());
-      EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+      EXPECT_EQ(result.exitCode, UnwrittenExit(writer));
       EXPECT_EQ(result.stdErr, UnwrittenError(writer, c.verdict, c.comment, c.args[3]));
       EXPECT_EQ(Snapshot(run.dir.Path()), before);
     }
@@ -660,8 +731,9 @@ TEST(WineFiles, ANewFileThatCannotBeWrittenIsRemoved) {
                  (writer.xml ? " -appes" : ""));
     CaseRun run(wrong);
     const std::string name = "Z:" + full + "/new.txt";
-    const RunResult result = RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
-    EXPECT_EQ(result.exitCode, writer.program ? convention_model::ExitCode(*writer.program, 5) : 5);
+    const RunResult result =
+        RunWriter(writer, {"in.txt", "out.txt", "ans.txt", name}, run.dir.Path());
+    EXPECT_EQ(result.exitCode, UnwrittenExit(writer));
     EXPECT_EQ(result.stdErr, UnwrittenError(writer, 1, "", name));
     EXPECT_FALSE(fs::exists(full + "/new.txt"));
   }

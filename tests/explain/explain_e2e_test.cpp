@@ -1,7 +1,11 @@
 // checker-explain, built, run in a temporary directory: its verdict against
 // checker-kattis's on the shared cases, the explanation of every fault, the
-// folder mode on a Kattis and a Polygon layout, and the tool's own faults.
+// folder mode on a Kattis and a Polygon layout, with links, and the tool's
+// own faults.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,16 +59,17 @@ TEST_P(SharedCaseTest, VerdictIsTheJudgesInBothLanguages) {
         {"in.txt", "out.txt", "ans.txt", "--lang", english ? "en" : "ru"}, files.dir.Path());
     EXPECT_EQ(FilesUnder(files.dir.Path()), before);
     EXPECT_EQ(explained.stdErr, "");
-    if (!c.output) {
-      EXPECT_EQ(explained.exitCode, 1);
-      EXPECT_EQ(FirstLine(explained.stdOut),
-                english ? "no output There is no output file" : "нет вывода Файла с выводом нет");
-      continue;
-    }
     EXPECT_EQ(explained.exitCode, c.verdict == 0 ? 0 : 1);
     if (!english) {
       EXPECT_EQ(FirstLine(explained.stdOut),
                 convention_model::StatusLine(c.verdict, CommentText(c)));
+    }
+    // No output to give checker-kattis: the judge's own missing file.
+    if (!c.output) {
+      if (english) {
+        EXPECT_EQ(FirstLine(explained.stdOut), "PE Presentation error Missing file out.txt");
+      }
+      continue;
     }
 
     std::vector<std::string> argv{kattisProgram, "in.txt", "ans.txt", "feedback"};
@@ -118,7 +123,24 @@ const std::vector<ExplanationCase> explanationCases = {
      "WA Wrong answer The count is 2, not 3",
      "the count is 2, but it must be 3.\n"
      "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
-     "  Component 2: should take side A (its size 1), of the component's vertices listed: 0.\n"},
+     "  Component 2: either side will do (each of size 1), of the component's vertices listed: "
+     "0.\n"},
+    // A component whose sides are equal is never blamed for the side taken.
+    {"wrong_count_tie_taken", "6\n1 2\n3 4\n3 5\n", "NO\n3\n2 4 6\n",
+     "WA Wrong answer The count is 3, not 4",
+     "the count is 3, but it must be 4.\n"
+     "  Component 1: either side will do (each of size 1), the contestant took side B.\n"
+     "  Component 2: should take side B (its size 2), of the component's vertices listed: 1.\n"
+     "  Component 3: should take side A (its size 1), of the component's vertices listed: 1.\n"},
+    // A repeat is found at once, while the numbers are read: before a token
+    // after it that is no number, and not before one ahead of it.
+    {"repeat_before_not_a_number", twoParts, "NO\n3\n1 1 x\n",
+     "WA Wrong answer Vertex 1 is listed twice in the answer",
+     "vertex 1 is listed twice: at place 1 (line 3, column 1) and at place 2 (line 3, column "
+     "3).\n"},
+    {"not_a_number_without_repeat", twoParts, "NO\n3\n3 1 x\n",
+     "PE Presentation error Instead of \"x\" an integer was expected",
+     "cannot read the listed number at place 3 (line 3, column 5): \"x\" is not an integer.\n"},
     {"count_not_a_number", twoParts, "NO\nthree\n",
      "PE Presentation error Instead of \"three\" an integer was expected",
      "the count cannot be read (line 2, column 1): \"three\" is not an integer.\n"},
@@ -200,10 +222,157 @@ TEST(Explanation, WholeTextOfAWrongCount) {
       "  The first line: \"NO\"\n"
       "  The count: 2\n"
       "  Listed (2): 1 2\n"
+      "  The judge stopped at the count.\n"
       "\n"
       "Where it goes wrong: the count is 2, but it must be 3.\n"
       "  Component 1: should take side A (its size 2), of the component's vertices listed: 2.\n"
-      "  Component 2: should take side A (its size 1), of the component's vertices listed: 0.\n");
+      "  Component 2: either side will do (each of size 1), of the component's vertices listed: "
+      "0.\n");
+}
+
+// What follows "The contestant's answer as read:\n", in either language, up
+// to the blank line.
+std::string AnswerAsRead(const std::string& text) {
+  for (const std::string heading :
+       {"\nThe contestant's answer as read:\n", "\nОтвет участника, как он прочитан:\n"}) {
+    const std::size_t at = text.find(heading);
+    if (at == std::string::npos) continue;
+    const std::size_t start = at + heading.size();
+    return text.substr(start, text.find("\n\n", start) + 1 - start);
+  }
+  return "(no answer part)";
+}
+
+// The list is read on past where the judge stopped, as far as it reads as
+// numbers up to the count, its first 100 shown; where the judge stopped
+// and why is marked.
+TEST(Explanation, TheAnswerAsReadHoldsTheWholeList) {
+  std::string hundredAndTwenty;
+  for (int v = 1; v <= 120; ++v) hundredAndTwenty += std::to_string(v) + " ";
+  std::string firstHundred;
+  for (int v = 1; v <= 100; ++v) firstHundred += (v == 1 ? "" : " ") + std::to_string(v);
+  const struct {
+    std::string input;
+    std::string output;
+    std::string english;
+    std::string russian;
+  } cases[] = {
+      {twoParts, "NO\n3\n1 1 4\n",
+       "  The first line: \"NO\"\n  The count: 3\n  Listed (3): 1 1 4\n"
+       "  The judge stopped at place 2 (line 3, column 3): a repeat.\n",
+       "  Первая строка: \"NO\"\n  Количество: 3\n  Перечислены (3): 1 1 4\n"
+       "  Проверка остановилась на перечисленном числе номер 2 (строка 3, столбец 3): это "
+       "повтор.\n"},
+      {twoParts, "NO\n3\n1 1 x\n",
+       "  The first line: \"NO\"\n  The count: 3\n"
+       "  Listed (2): 1 1; then line 3, column 5: \"x\" is not an integer\n"
+       "  The judge stopped at place 2 (line 3, column 3): a repeat.\n",
+       "  Первая строка: \"NO\"\n  Количество: 3\n"
+       "  Перечислены (2): 1 1; затем строка 3, столбец 5: \"x\" не целое число\n"
+       "  Проверка остановилась на перечисленном числе номер 2 (строка 3, столбец 3): это "
+       "повтор.\n"},
+      {twoParts, "NO\n3\n3 1\n",
+       "  The first line: \"NO\"\n  The count: 3\n"
+       "  Listed (2): 3 1; then line 4, column 1: the file ends where an integer is expected\n"
+       "  The judge stopped at place 3 (line 4, column 1): it cannot be read.\n",
+       "  Первая строка: \"NO\"\n  Количество: 3\n"
+       "  Перечислены (2): 3 1; затем строка 4, столбец 1: файл кончается там, где ожидалось "
+       "целое число\n"
+       "  Проверка остановилась на перечисленном числе номер 3 (строка 4, столбец 1): оно не "
+       "читается.\n"},
+      {twoParts, "NO\n0\n4\n",
+       "  The first line: \"NO\"\n  The count: 0\n  Listed (0): none\n"
+       "  The judge stopped at the count.\n",
+       "  Первая строка: \"NO\"\n  Количество: 0\n  Перечислены (0): нет\n"
+       "  Проверка остановилась на количестве.\n"},
+      {"100\n", "NO\n120\n" + hundredAndTwenty + "\n",
+       "  The first line: \"NO\"\n  The count: 120\n  Listed (120): " + firstHundred +
+           ", not shown: 20\n  The judge stopped at the count.\n",
+       "  Первая строка: \"NO\"\n  Количество: 120\n  Перечислены (120): " + firstHundred +
+           ", не показано ещё: 20\n  Проверка остановилась на количестве.\n"},
+      // The judge read it all: nothing to mark.
+      {twoParts, "NO\n3\n1 2 6\n",
+       "  The first line: \"NO\"\n  The count: 3\n  Listed (3): 1 2 6\n",
+       "  Первая строка: \"NO\"\n  Количество: 3\n  Перечислены (3): 1 2 6\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output.substr(0, 20));
+    const TempDir dir;
+    dir.Write("in.txt", c.input);
+    dir.Write("out.txt", c.output);
+    for (const bool english : {true, false}) {
+      const RunResult result =
+          Explain({"in.txt", "out.txt", "--lang", english ? "en" : "ru"}, dir.Path());
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(AnswerAsRead(result.stdOut), english ? c.english : c.russian) << result.stdOut;
+    }
+  }
+}
+
+// An empty side reads as none, in the right answer and in a YES's evidence.
+TEST(Explanation, AnEmptySideIsNone) {
+  const TempDir dir;
+  dir.Write("out.txt", "YES\n");
+  dir.Write("one.txt", "1\n");
+  const RunResult result = Explain({"one.txt", "out.txt", "--lang", "en"}, dir.Path());
+  EXPECT_NE(result.stdOut.find("  Component 1: side A (1): 1; side B (0): none; taken: side A.\n"),
+            std::string::npos)
+      << result.stdOut;
+  EXPECT_NE(result.stdOut.find("  Component 1: side A (1): 1; side B (0): none\n"),
+            std::string::npos)
+      << result.stdOut;
+}
+
+// Whatever stops the judge early, every section is there: an output that
+// does not open is the judge's missing file, a first line past 255 bytes
+// (a file of them, or /dev/zero) its line too long.
+TEST(Explanation, EverySectionWhateverStopsTheJudge) {
+  const TempDir dir;
+  dir.Write("in.txt", twoParts);
+  dir.Write("long.txt", std::string(300, 'N') + "\n");
+  const struct {
+    std::string output;
+    std::string first;
+    std::string fault;
+  } cases[] = {
+      {"nothere.txt", "PE Presentation error Missing file nothere.txt",
+       "there is no output file, or it cannot be opened: the judge finds a missing file.\n"},
+      {dir.File("nothere.txt"), "PE Presentation error Missing file nothere.txt",
+       "there is no output file, or it cannot be opened: the judge finds a missing file.\n"},
+      {"long.txt", "PE Presentation error Line too long in the input file",
+       "the first line is longer than 255 bytes (line 1, column 256).\n"},
+      {"/dev/zero", "PE Presentation error Line too long in the input file",
+       "the first line is longer than 255 bytes (line 1, column 256).\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const RunResult result = Explain({"in.txt", c.output, "--lang", "en"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(FirstLine(result.stdOut), c.first);
+    for (const char* section :
+         {"\n\nThe test: vertices 5, ", "\n\nThe right answer: NO, with the count 3.\n",
+          "\n\nThe contestant's answer as read:\n", "\n\nWhere it goes wrong: "}) {
+      EXPECT_NE(result.stdOut.find(section), std::string::npos) << section << result.stdOut;
+    }
+    EXPECT_EQ(FaultPart(result.stdOut), c.fault);
+  }
+}
+
+// A judge that fails for want of descriptors gives FAIL, and the text says
+// that and nothing of the answer, which the judge never judged.
+TEST(Explanation, AFailureExplainsTheFailureAlone) {
+  const TempDir dir;
+  dir.Write("in.txt", twoParts);
+  dir.Write("out.txt", "NO\n2\n1 2\n");
+  const RunResult result = RunProgram(
+      {"/bin/sh", "-c", "exec </dev/null && ulimit -n 4 && exec \"$0\" in.txt out.txt --lang en",
+       explainProgram},
+      dir.Path(), ConsoleKind::none);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdOut,
+            "FAIL Error opening file in.txt\n\nWhere it goes wrong: the judge failed (the first "
+            "line says why), not for the test or the answer: the answer is not judged. Run it "
+            "again, and check the system's limits.\n");
 }
 
 // The proof of YES: a self-loop first, else a shortest odd cycle, of those
@@ -217,7 +386,7 @@ TEST(Explanation, ProofOfYes) {
       {"8\n1 2\n2 3\n3 4\n4 5\n5 1\n6 7\n7 8\n8 6\n",
        "an odd cycle of length 3: 6 7 8 (and back "
        "to 6)."},
-      {"5\n1 2\n2 3\n3 1\n4 4\n", "a self-loop at vertex 4."},
+      {"5\n1 2\n2 3\n3 1\n4 4\n4 4\n", "a self-loop at vertex 4 (line 5)."},
       {"7\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 1\n",
        "an odd cycle of length 7: 1 2 3 4 5 6 7 (and "
        "back to 1)."},
@@ -463,12 +632,17 @@ TEST(FolderMode, PolygonLayoutInRussian) {
   EXPECT_EQ(result.stdOut,
             "тест  вердикт     комментарий\n"
             "01    ok\n"
-            "02    два вывода  Для теста есть два вывода: 02.out, 02\n"
+            "02    два вывода  Для теста есть два вывода: 02, 02.out\n"
             "Тестов: 2, принято: 1, не принято: 1.\n");
   std::string page;
   ASSERT_TRUE(dir.Read("page.html", page));
-  EXPECT_NE(page.find("<section class=\"explanation\" id=\"test-2\" data-verdict=\"two\">"),
+  EXPECT_NE(page.find("<details class=\"explanation\" id=\"test-2\" data-verdict=\"two\">"),
             std::string::npos);
+  // The first output, in the table's order, explained, and the page says so.
+  EXPECT_NE(page.find("<pre>два вывода Для теста есть два вывода: 02, 02.out\n"
+                      "Объяснён первый из них, 02: ok\n\nТест: вершин 2, "),
+            std::string::npos)
+      << page;
   EXPECT_EQ(page.find("id=\"test-1\""), std::string::npos);
   // The filter names each verdict in the page's language.
   EXPECT_NE(page.find("<option value=\"\">все</option><option value=\"ok\">ok</option>"
@@ -498,7 +672,7 @@ TEST(FolderMode, NamesCannotActOnTheTerminal) {
             "test       verdict                comment\n"
             "a\\x1B[31m  no output              There is no output file\n"
             "b\\xFF      no output              There is no output file\n"
-            "d\\x1B      two outputs            The test has two outputs: d\\x1B.out, d\\x1B\n"
+            "d\\x1B      two outputs            The test has two outputs: d\\x1B, d\\x1B.out\n"
             "тест       ok\n"
             "c\\x07.out  output without a test  There is no test for this output\n"
             "Tests: 4, accepted: 1, not accepted: 3; outputs without a test: 1.\n");
@@ -510,13 +684,162 @@ TEST(FolderMode, NamesCannotActOnTheTerminal) {
   EXPECT_NE(page.find("<td>тест</td>"), std::string::npos);
 }
 
-TEST(FolderMode, EmptyFolderIsAllAccepted) {
+// No tests found is the tool's own fault, never success: an empty folder, a
+// folder of other files, the outputs folder given for the tests.
+TEST(FolderMode, NoTestsFoundIsTheToolsFault) {
+  const TempDir dir;
+  std::filesystem::create_directories(dir.File("empty"));
+  std::filesystem::create_directories(dir.File("other"));
+  std::filesystem::create_directories(dir.File("out"));
+  dir.Write("other/notes.txt", "1\n");
+  dir.Write("other/1.ans", "YES\n");
+  dir.Write("out/1.out", "YES\n");
+  for (const std::string tests : {"empty", "other", "out"}) {
+    SCOPED_TRACE(tests);
+    const auto before = FilesUnder(dir.Path());
+    const RunResult result = Explain(
+        {"--tests", tests, "--outputs", "out", "--html", "page.html", "--lang", "en"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, "checker-explain: no tests in the folder " + dir.File(tests) +
+                                 ": looked for NAME.in (Kattis, DOMjudge) and files named by "
+                                 "digits alone (Polygon)\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+}
+
+// A linked test is a test of its own, named and judged by its link, with
+// its own output; a link to a file outside both folders is read for its
+// bytes; a linked folder is searched, and one that links back above it is
+// searched once and said so.
+TEST(FolderMode, LinksAreFollowedAndNamedAsFound) {
+  const TempDir dir;
+  for (const char* folder :
+       {"data/sample", "out/sample", "out/secret", "real/secret", "elsewhere"}) {
+    std::filesystem::create_directories(dir.File(folder));
+  }
+  dir.Write("data/sample/1.in", "3\n1 2\n2 3\n3 1\n");
+  std::filesystem::create_symlink("../real/secret", dir.File("data/secret"));
+  std::filesystem::create_symlink("../../data/sample/1.in", dir.File("real/secret/s1.in"));
+  dir.Write("elsewhere/far.in", twoParts);
+  std::filesystem::create_symlink("../../elsewhere/far.in", dir.File("real/secret/s2.in"));
+  std::filesystem::create_symlink("../../data", dir.File("real/secret/up"));
+  dir.Write("out/sample/1.out", "YES\n");
+  dir.Write("out/secret/s1.out", "NO\n");
+  dir.Write("out/secret/s2.out", "NO\n3\n1 2 4\n");
+  const auto before = FilesUnder(dir.Path());
+  const RunResult result =
+      Explain({"--tests", "data", "--outputs", "out", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdErr, "");
+  EXPECT_EQ(result.stdOut,
+            "test        verdict                 comment\n"
+            "sample/1    ok\n"
+            "secret/s1   WA Wrong answer         \"NO\" instead of \"YES\"\n"
+            "secret/s2   ok\n"
+            "secret/up/  tests folder met again  The same folder as data, searched once\n"
+            "Tests: 3, accepted: 2, not accepted: 1.\n");
+  EXPECT_EQ(FilesUnder(dir.Path()), before);
+}
+
+// NN and NN.in in one folder are two tests, each named by its file.
+TEST(FolderMode, TestsOfOneNameAreToldApart) {
   const TempDir dir;
   std::filesystem::create_directories(dir.File("tests"));
+  std::filesystem::create_directories(dir.File("out"));
+  dir.Write("tests/08", twoParts);
+  dir.Write("tests/08.in", "3\n1 2\n2 3\n3 1\n");
+  dir.Write("tests/09", twoParts);
+  dir.Write("out/08", "NO\n3\n1 2 4\n");
+  dir.Write("out/09", "NO\n3\n1 2 4\n");
   const RunResult result =
-      Explain({"--tests", "tests", "--outputs", "tests", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.stdOut, "test  verdict  comment\nTests: 0, accepted: 0, not accepted: 0.\n");
+      Explain({"--tests", "tests", "--outputs", "out", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdOut,
+            "test   verdict          comment\n"
+            "08     ok\n"
+            "08.in  WA Wrong answer  \"NO\" instead of \"YES\"\n"
+            "09     ok\n"
+            "Tests: 3, accepted: 2, not accepted: 1.\n");
+}
+
+// A folder that cannot be listed is named itself, not the folder given.
+TEST(FolderMode, AnUnlistableFolderIsNamed) {
+  const TempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  std::filesystem::create_directories(dir.File("data/secret"));
+  std::filesystem::create_directories(dir.File("out"));
+  dir.Write("data/1.in", twoParts);
+  ASSERT_EQ(chmod(dir.File("data").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(dir.File("out").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(dir.File("data/secret").c_str(), 0), 0);
+  // Root lists any folder: the tool runs as the system's user nobody, from
+  // a copy where it may run it.
+  RunAs user;
+  TempDir bin;
+  std::string program = explainProgram;
+  if (geteuid() == 0) {
+    const passwd* entry = getpwnam("nobody");
+    if (entry == nullptr) GTEST_SKIP() << "there is no user nobody to run as";
+    user = RunAs{static_cast<int>(entry->pw_uid), static_cast<int>(entry->pw_gid)};
+    ASSERT_EQ(chmod(bin.Path().c_str(), 0755), 0);
+    program = bin.File("checker-explain");
+    std::filesystem::copy_file(explainProgram, program);
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  }
+  const RunResult result =
+      RunProgram({program, "--tests", "data", "--outputs", "out", "--lang", "en"}, dir.Path(),
+                 ConsoleKind::none, user);
+  chmod(dir.File("data/secret").c_str(), 0755);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.stdOut, "");
+  EXPECT_EQ(result.stdErr,
+            "checker-explain: cannot list the folder " + dir.File("data/secret") + "\n");
+}
+
+// The page never takes the place of a file the run lists or reads, found
+// by its identity, and never lies, where it really is, in a folder the run
+// searches: the tests, the outputs, or a folder linked from them.
+TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
+  const TempDir dir;
+  for (const char* folder : {"data/secret", "out/secret", "real", "elsewhere"}) {
+    std::filesystem::create_directories(dir.File(folder));
+  }
+  dir.Write("data/secret/1.in", twoParts);
+  dir.Write("out/secret/1.out", "NO\n3\n1 2 4\n");
+  dir.Write("out/secret/orphan.out", "YES\n");
+  std::filesystem::create_symlink("../../real", dir.File("data/secret/linked"));
+  std::filesystem::create_symlink("../out/secret", dir.File("elsewhere/into-outputs"));
+  std::filesystem::create_hard_link(dir.File("out/secret/orphan.out"), dir.File("hard.html"));
+  const std::string reads = "checker-explain: the file to write is one the tool reads: ";
+  const std::string lies =
+      "checker-explain: the file to write lies in a folder the tool searches: ";
+  const struct {
+    std::string page;
+    std::string fault;
+  } cases[] = {
+      {"out/secret/orphan.out", reads},
+      {"hard.html", reads},
+      {"data/secret/1.in", reads},
+      {"out/page.html", lies},
+      {"data/page.html", lies},
+      {"real/page.html", lies},
+      {"elsewhere/into-outputs/page.html", lies},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const auto before = FilesUnder(dir.Path());
+    const RunResult result =
+        Explain({"--tests", "data", "--outputs", "out", "--html", c.page}, dir.Path());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, c.fault + dir.File(c.page) + "\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+  const RunResult beside =
+      Explain({"--tests", "data", "--outputs", "out", "--html", "elsewhere/page.html"}, dir.Path());
+  EXPECT_EQ(beside.exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("elsewhere/page.html")));
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ def picture(graph, output):
                 if path.get("stroke") != "#d00":
                     failures.append(f"{ends}: a proof edge not drawn red")
     notes = [t.text for t in root.iter(SVG + "text") if t.get("class") == "only-proof"]
+    titles = [t.text for t in root.iter(SVG + "text") if (t.text or "").startswith("Component ")]
+    picture.titles = titles
     return vertices, edges, red, notes
 
 
@@ -74,9 +76,20 @@ v, e, red, notes = picture("4\n1 2\n2 3\n3 4\n", "NO\n2\n1 4\n")
 expect("both sides: columns", columns(v), {(1, 0): {1, 3}, (1, 1): {2, 4}})
 expect("both sides: red", red, {(1, 2), (2, 3), (3, 4)})
 expect("both sides: listed", {k for k, d in v.items() if "listed" in d["classes"]}, {1, 4})
-expect("both sides: to list", {k for k, d in v.items() if "to-list" in d["classes"]}, {1, 3})
+# The sides are equal, and the contestant took no whole side: either will
+# do, and nothing is ringed.
+expect("both sides: to list", {k for k, d in v.items() if "to-list" in d["classes"]}, set())
+expect("both sides: title", picture.titles, ["Component 1: side A | side B, either side"])
 if v[1]["x"] == v[2]["x"]:
     failures.append("both sides: the two sides share a column")
+
+# A tie whose side B the contestant took whole: that side is ringed, never
+# the other as the one to be listed.
+v, e, red, notes = picture("6\n1 2\n3 4\n3 5\n", "NO\n3\n2 4 6\n")
+expect("tie taken: to list", {k for k, d in v.items() if "to-list" in d["classes"]}, {2, 4, 5, 6})
+expect("tie taken: titles", picture.titles,
+       ["Component 1: side A | side B", "Component 2: side A | side B",
+        "Component 3: side A | side B"])
 
 # Two components, a wrong count: no proof edge, every edge drawn.
 v, e, red, notes = picture("5\n1 3\n2 3\n4 5\n", "NO\n2\n1 2\n")
