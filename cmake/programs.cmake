@@ -1,7 +1,8 @@
 # The one list of the project's programs. Each program is registered once,
-# with checker_program() (all of them in checker/CMakeLists.txt); everything
-# else that needs the programs (the release bundle, the tests, the CI stages,
-# bench/run) reads the record instead of spelling the names:
+# with checker_program(), by its own file in programs/ (checker_program_files
+# below); everything else that needs the programs (the release bundle, the
+# tests, the CI stages, bench/run) reads the record instead of spelling the
+# names:
 #   checker_program_names(<var> [WINDOWS] [BENCH] [SINGLE_SOURCE])
 #       the names in the order registered, only those with every flag given;
 #   checker_program_convention(<var> <name>)
@@ -23,6 +24,18 @@
 #   BENCH       bench/run gives it a start-up row.
 # The program is linked statically when CHECKER_STATIC is on and lands in
 # <build>/bin.
+#
+# checker_program_files(<file>...)
+#   registers each <name>.cpp as the program <name>. The file is its entry,
+#   and its opening comment (the lines that start with "//" before any other)
+#   holds its registration, the call of checker_program() without NAME and
+#   without the file itself, which is the first of its SOURCES:
+#     // checker_program(LIBRARIES graph_checker conventions checklib host
+#     //                 CONVENTION kattis SINGLE_SOURCE BENCH)
+#   The programs are registered in the order of their conventions in
+#   checkerProgramConventions, by name within one convention: the record's
+#   order does not hang on the order the files are found in. An edit of a
+#   file configures the build again.
 
 set(checkerProgramConventions classic testlib ejudge kattis cms pc2 none)
 
@@ -79,6 +92,56 @@ function(checker_program)
     checker_single_source(TARGET ${arg_NAME}
                           OUTPUT ${CMAKE_BINARY_DIR}/single/${arg_NAME}.cpp)
   endif()
+endfunction()
+
+function(checker_program_files)
+  foreach(convention IN LISTS checkerProgramConventions)
+    set(named_${convention} "")
+  endforeach()
+  foreach(file IN LISTS ARGN)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    cmake_path(GET file STEM name)
+    file(READ "${file}" text)
+    string(REGEX MATCH "^(//[^\n]*\n)+" opening "${text}")
+    string(REGEX REPLACE "(^|\n)//" "\\1" opening "${opening}")
+    string(REGEX MATCHALL "checker_program\\([^()]*\\)" calls "${opening}")
+    list(LENGTH calls count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "${file}: its opening comment holds ${count} calls of "
+                          "checker_program(), not one")
+    endif()
+    string(REGEX REPLACE "^checker_program\\(([^()]*)\\)$" "\\1" arguments "${calls}")
+    cmake_language(EVAL CODE "set(arguments ${arguments})")
+    if(NAME IN_LIST arguments)
+      message(FATAL_ERROR "${file}: the program's name is the file's, ${name}; "
+                          "its checker_program() names no NAME")
+    endif()
+    set(convention none)
+    list(FIND arguments CONVENTION at)
+    if(at GREATER_EQUAL 0)
+      math(EXPR at "${at} + 1")
+      list(GET arguments ${at} convention)
+    endif()
+    if(NOT convention IN_LIST checkerProgramConventions)
+      message(FATAL_ERROR "${file}: CONVENTION is one of ${checkerProgramConventions}, "
+                          "not ${convention}")
+    endif()
+    list(FIND arguments SOURCES at)
+    if(at GREATER_EQUAL 0)
+      math(EXPR at "${at} + 1")
+      list(INSERT arguments ${at} "${file}")
+    else()
+      list(PREPEND arguments SOURCES "${file}")
+    endif()
+    set(arguments_${name} "${arguments}")
+    list(APPEND named_${convention} ${name})
+  endforeach()
+  foreach(convention IN LISTS checkerProgramConventions)
+    list(SORT named_${convention})
+    foreach(name IN LISTS named_${convention})
+      checker_program(NAME ${name} ${arguments_${name}})
+    endforeach()
+  endforeach()
 endfunction()
 
 function(checker_program_names result)
