@@ -76,8 +76,8 @@ struct Delivery {
 
 // The file a report writes, as Finish hands it over.
 struct ResultFile {
-  // Empty when the command line named none, or after a checker failure
-  // entered before the delivery.
+  // Empty when the command line named none, or when the run failed before
+  // start-up took the name from it (a wrong command line).
   ShortString name;
   // Writing it could destroy a file the run reads (see Finish, run.h): it
   // must not be opened. The report treats the refusal as a file that could

@@ -80,27 +80,16 @@ bool Pc2AsksForEnglish() { return FlagsAskForEnglish(5); }
 
 bool Pc2NameFitsXml(std::string_view name) {
   for (std::size_t i = 0; i < name.size();) {
-    const auto lead = static_cast<unsigned char>(name[i]);
     // Bytes up to 32 never reach a name; DEL is a character XML allows.
-    if (lead < 0x80) {
+    if (static_cast<unsigned char>(name[i]) < 0x80) {
       ++i;
       continue;
     }
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || i + length > name.size()) return false;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(name[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = c << 6 | (next & 0x3F);
-    }
-    // No longer form than needed, no surrogate, none past U+10FFFF, and
-    // neither of the two that XML refuses.
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || c == 0xFFFE || c == 0xFFFF) {
+    // Well-formed UTF-8 (no longer form than needed, no surrogate, none past
+    // U+10FFFF), and neither of the two that XML refuses, U+FFFE and U+FFFF.
+    const std::string_view rest = name.substr(i);
+    const std::size_t length = utf8_text::PrintableLength(rest);
+    if (length == 0 || rest.starts_with("\xEF\xBF\xBE") || rest.starts_with("\xEF\xBF\xBF")) {
       return false;
     }
     i += length;

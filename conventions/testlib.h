@@ -16,9 +16,10 @@
 // LF, O being accepted, wrong-answer, presentation-error or fail and C the
 // comment with &, <, > and " escaped. The report file is written for every
 // verdict, failures included; one that cannot be created or completely
-// written, or that is one of the files read (Finish), is a failure with
-// "Невозможно создать файл с результатом проверки" and the name, on standard
-// error. Standard output stays empty.
+// written, or that Finish refused, is a failure with "Невозможно создать
+// файл с результатом проверки" and the name, on standard error; a run that
+// failed of its own shows its own line first, on a line of its own.
+// Standard output stays empty.
 #pragma once
 
 #include <cstdint>

@@ -95,4 +95,33 @@ TEST_F(Pc2StartUpTest, AResultFileNameThatXmlCannotGiveBackIsRefusedBeforeAnythi
   }
 }
 
+TEST(Pc2NameFitsXml, TakesUtf8OfCharactersXmlAllowsAndNothingElse) {
+  struct Case {
+    std::string name;
+    bool fits;
+  };
+  const std::vector<Case> cases = {
+      {"res.xml", true},
+      {"\x7F", true},               // DEL
+      {"\xC2\x80", true},           // U+0080, the least of two bytes
+      {"рез.xml", true},            // Cyrillic
+      {"\xEF\xBF\xBD", true},       // U+FFFD
+      {"\xF0\x9F\x98\x80", true},   // U+1F600, four bytes
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+      {"\xC1\xBF", false},          // a longer form than needed
+      {"\xE0\x9F\xBF", false},      // the same, of three bytes
+      {"\xF0\x8F\xBF\xBF", false},  // and of four
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xEF\xBF\xBE", false},      // U+FFFE
+      {"a\xEF\xBF\xBF", false},     // U+FFFF
+      {"\xD0", false},              // cut short
+      {"\xD0\x41", false},          // not followed by a continuation
+      {"\x80", false},              // a continuation alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Pc2NameFitsXml(c.name), c.fits) << testing::PrintToString(c.name);
+  }
+}
+
 }  // namespace
