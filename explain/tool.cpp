@@ -147,12 +147,24 @@ bool IsOneOf(const fs::path& written, const std::vector<fs::path>& read) {
   return false;
 }
 
+// Where a name leads: through its links, a link to nothing too, which the
+// write would follow and create the file it names.
+fs::path LinkTarget(fs::path name) {
+  std::error_code error;
+  for (int hops = 0; hops < 40 && fs::is_symlink(name, error); ++hops) {
+    const fs::path target = fs::read_symlink(name, error);
+    if (error) break;
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  return name;
+}
+
 // Whether the file to write lies, where it really is, links resolved, in a
 // folder searched or below one: a page among the tests or the outputs would
 // be found by the next run, or take the place of what a later one lists.
 bool LiesInSearched(const fs::path& written, const std::vector<fs::path>& searched) {
   std::error_code error;
-  const fs::path folder = fs::canonical(written.parent_path(), error);
+  const fs::path folder = fs::canonical(LinkTarget(written).parent_path(), error);
   if (error) return false;  // no such folder: nothing can be written there
   for (fs::path at = folder;; at = at.parent_path()) {
     if (std::find(searched.begin(), searched.end(), at) != searched.end()) return true;

@@ -811,6 +811,8 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   std::filesystem::create_symlink("../../real", dir.File("data/secret/linked"));
   std::filesystem::create_symlink("../out/secret", dir.File("elsewhere/into-outputs"));
   std::filesystem::create_hard_link(dir.File("out/secret/orphan.out"), dir.File("hard.html"));
+  // A link to nothing: the write would create the file it names.
+  std::filesystem::create_symlink("../data/secret/2.in", dir.File("elsewhere/dangling.html"));
   const std::string reads = "checker-explain: the file to write is one the tool reads: ";
   const std::string lies =
       "checker-explain: the file to write lies in a folder the tool searches: ";
@@ -825,6 +827,7 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
       {"data/page.html", lies},
       {"real/page.html", lies},
       {"elsewhere/into-outputs/page.html", lies},
+      {"elsewhere/dangling.html", lies},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
