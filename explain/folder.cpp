@@ -31,6 +31,10 @@ struct Listing {
   std::vector<FolderAgain> again;
   // Each real folder searched, with the place it was searched at.
   std::vector<std::pair<fs::path, fs::path>> searched;
+  // The real folders from the top down to the one being listed, with their
+  // places: a link back to one of them would never end.
+  std::vector<std::pair<fs::path, fs::path>> ancestors;
+  bool tooMany = false;
 };
 
 std::string PlaceName(const fs::path& place) {
@@ -38,8 +42,12 @@ std::string PlaceName(const fs::path& place) {
 }
 
 // Lists the folder at the place below the top, then every folder below it
-// in the order of their names, links followed, each real folder once; false,
-// with the folder, when one cannot be listed.
+// in the order of their names, links followed. A folder reached again by a
+// link to another place holds tests of their own there, as a linked file is
+// a test of its own; a link back to a folder above it is met again and not
+// searched, so that the search ends. False, with the folder, when one cannot
+// be listed or there are more than mostFoldersSearched: links that fan out
+// to one folder from many places could otherwise multiply the search.
 bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing, fs::path& unlisted) {
   const fs::path folder = place.empty() ? top : top / place;
   std::error_code error;
@@ -48,13 +56,19 @@ bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing, fs
     unlisted = folder;
     return false;
   }
-  for (const auto& [seen, at] : listing.searched) {
-    if (seen == real) {
+  for (const auto& [above, at] : listing.ancestors) {
+    if (above == real) {
       listing.again.push_back(FolderAgain{PlaceName(place), PlaceName(at)});
       return true;
     }
   }
+  if (listing.searched.size() == mostFoldersSearched) {
+    listing.tooMany = true;
+    unlisted = top;
+    return false;
+  }
   listing.searched.emplace_back(real, place);
+  listing.ancestors.emplace_back(real, place);
   std::vector<std::string> names;
   fs::directory_iterator it(folder, error);
   for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
@@ -75,6 +89,7 @@ bool ListFolder(const fs::path& top, const fs::path& place, Listing& listing, fs
       listing.files.push_back(place / name);
     }
   }
+  listing.ancestors.pop_back();
   return true;
 }
 
@@ -117,9 +132,12 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 bool PairFolders(const fs::path& testsFolder, const fs::path& outputsFolder, Pairing& pairing,
                  fs::path& unlisted) {
   Listing testFiles;
-  if (!ListFolder(testsFolder, {}, testFiles, unlisted)) return false;
   Listing outputFiles;
-  if (!ListFolder(outputsFolder, {}, outputFiles, unlisted)) return false;
+  if (!ListFolder(testsFolder, {}, testFiles, unlisted) ||
+      !ListFolder(outputsFolder, {}, outputFiles, unlisted)) {
+    pairing.tooManyFolders = testFiles.tooMany || outputFiles.tooMany;
+    return false;
+  }
   pairing.testFoldersAgain = testFiles.again;
   pairing.outputFoldersAgain = outputFiles.again;
   for (const Listing* listing : {&testFiles, &outputFiles}) {

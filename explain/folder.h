@@ -30,7 +30,8 @@ struct FolderTest {
   std::vector<std::filesystem::path> outputs;
 };
 
-// A folder met a second time, through a link, and not searched again.
+// A folder met again through a link back to a folder above it, and not
+// searched again.
 struct FolderAgain {
   std::string name;    // its place as found, "/" between folders
   std::string sameAs;  // the place it was searched at, "." for the top
@@ -44,10 +45,17 @@ struct Pairing {
   std::vector<FolderAgain> outputFoldersAgain;
   // Where every folder searched really is, links resolved.
   std::vector<std::filesystem::path> searched;
+  // The search stopped at its most folders, links followed.
+  bool tooManyFolders = false;
 };
 
+// The most folders searched below the tests folder, and again below the
+// outputs folder, links followed.
+constexpr std::size_t mostFoldersSearched = 10000;
+
 // False, with the folder that could not be listed (the top folder or the
-// one below it), when a folder cannot be listed.
+// one below it), when a folder cannot be listed; false, with the top
+// folder and tooManyFolders, when more than mostFoldersSearched are below it.
 bool PairFolders(const std::filesystem::path& testsFolder,
                  const std::filesystem::path& outputsFolder, Pairing& pairing,
                  std::filesystem::path& unlisted);

@@ -30,6 +30,9 @@ constexpr std::string_view usage =
 
 CHECKER_MESSAGE(textWrongCall, "неверный вызов; ", "wrong call; ");
 CHECKER_MESSAGE(textCannotList, "невозможно прочитать папку ", "cannot list the folder ");
+CHECKER_MESSAGE(textTooManyFolders, "больше ", "more than ");
+CHECKER_MESSAGE(textFoldersBelow, " папок (по ссылкам) в папке ",
+                " folders (links followed) below ");
 CHECKER_MESSAGE(textCannotWrite, "невозможно записать файл ", "cannot write the file ");
 CHECKER_MESSAGE(textWouldOverwrite, "файл для записи совпадает с читаемым: ",
                 "the file to write is one the tool reads: ");
@@ -359,6 +362,10 @@ int Folder(const Call& call) {
   Pairing pairing;
   fs::path unlisted;
   if (!PairFolders(tests, outputs, pairing, unlisted)) {
+    if (pairing.tooManyFolders) {
+      return ToolFault(textTooManyFolders, std::to_string(mostFoldersSearched) +
+                                               Utf8(textFoldersBelow) + unlisted.string());
+    }
     return ToolFault(textCannotList, unlisted.string());
   }
   if (pairing.tests.empty()) {

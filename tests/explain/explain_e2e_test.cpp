@@ -742,6 +742,50 @@ TEST(FolderMode, LinksAreFollowedAndNamedAsFound) {
   EXPECT_EQ(FilesUnder(dir.Path()), before);
 }
 
+// A folder linked beside its target holds tests of their own, each judged
+// with its own output: searching it once would leave a wrong answer under
+// the link unjudged, as an output without a test, and the run accepted.
+// Links that fan out to one folder from many places stop the search.
+TEST(FolderMode, AFolderLinkedBesideItsTargetHoldsTestsOfItsOwn) {
+  const TempDir dir;
+  for (const char* folder : {"data/sample", "out/sample", "out/secret"}) {
+    std::filesystem::create_directories(dir.File(folder));
+  }
+  dir.Write("data/sample/1.in", "3\n1 2\n2 3\n3 1\n");
+  std::filesystem::create_symlink("sample", dir.File("data/secret"));
+  dir.Write("out/sample/1.out", "YES\n");
+  dir.Write("out/secret/1.out", "NO\n");
+  const RunResult result =
+      Explain({"--tests", "data", "--outputs", "out", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.stdErr, "");
+  EXPECT_EQ(result.stdOut,
+            "test      verdict          comment\n"
+            "sample/1  ok\n"
+            "secret/1  WA Wrong answer  \"NO\" instead of \"YES\"\n"
+            "Tests: 2, accepted: 1, not accepted: 1.\n");
+
+  // Ten links to the next folder, four deep: more than 10,000 folders.
+  for (int level = 0; level < 4; ++level) {
+    const std::string folder = "fan/" + std::to_string(level);
+    std::filesystem::create_directories(dir.File(folder));
+    for (int link = 0; link < 10; ++link) {
+      std::filesystem::create_symlink("../" + std::to_string(level + 1),
+                                      dir.File(folder + "/" + std::to_string(link)));
+    }
+  }
+  std::filesystem::create_directories(dir.File("fan/4"));
+  dir.Write("fan/4/1.in", "3\n1 2\n2 3\n3 1\n");
+  const auto before = FilesUnder(dir.Path());
+  const RunResult fan =
+      Explain({"--tests", "fan/0", "--outputs", "out", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(fan.exitCode, 2);
+  EXPECT_EQ(fan.stdOut, "");
+  EXPECT_EQ(fan.stdErr, "checker-explain: more than 10000 folders (links followed) below " +
+                            dir.File("fan/0") + "\n");
+  EXPECT_EQ(FilesUnder(dir.Path()), before);
+}
+
 // NN and NN.in in one folder are two tests, each named by its file.
 TEST(FolderMode, TestsOfOneNameAreToldApart) {
   const TempDir dir;
