@@ -151,7 +151,7 @@ RowKind KindOf(Verdict verdict) {
 
 bool NotAccepted(RowKind kind) {
   return kind != RowKind::accepted && kind != RowKind::outputWithoutTest &&
-         kind != RowKind::folderAgain;
+         kind != RowKind::folderAgain && kind != RowKind::notATest;
 }
 
 const char* KindWord(RowKind kind) {
@@ -172,6 +172,14 @@ const char* KindWord(RowKind kind) {
       return "orphan";
     case RowKind::folderAgain:
       return "again";
+    case RowKind::unreadableInput:
+      return "unreadable";
+    case RowKind::noInput:
+      return "noinput";
+    case RowKind::twoInputs:
+      return "twoinputs";
+    case RowKind::notATest:
+      return "notest";
   }
   return "";
 }

@@ -29,15 +29,21 @@ enum class RowKind : std::uint8_t {
   twoOutputs,         // a test with two
   outputWithoutTest,  // an output no test claims
   folderAgain,        // a folder met again through a link, searched once
+  unreadableInput,    // a test whose input is no file that can be read
+  noInput,            // an answer without a test input
+  twoInputs,          // two files that name one test
+  notATest,           // a file whose name looks like a slip for a test's
 };
 
 // The kind of a judged test.
 RowKind KindOf(Verdict verdict);
 
-// Whether the row is a test the judge did not accept.
+// Whether the row is a test the judge did not accept, or one that could
+// not be judged.
 bool NotAccepted(RowKind kind);
 
-// The row's data-verdict: ok, WA, PE, FAIL, none, two, orphan, again.
+// The row's data-verdict: ok, WA, PE, FAIL, none, two, orphan, again,
+// unreadable, noinput, twoinputs, notest.
 const char* KindWord(RowKind kind);
 
 struct PageRow {

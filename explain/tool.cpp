@@ -53,6 +53,27 @@ CHECKER_MESSAGE(textExplainedFirst, "Объяснён первый из них, 
 CHECKER_MESSAGE(textOrphan, "вывод без теста", "output without a test");
 CHECKER_MESSAGE(textOrphanComment, "Для этого вывода нет теста",
                 "There is no test for this output");
+CHECKER_MESSAGE(textUnreadableInput, "вход не читается", "unreadable input");
+CHECKER_MESSAGE(textUnreadableComment,
+                "Входной файл теста не читается: ", "The test input cannot be read: ");
+CHECKER_MESSAGE(textLinkToNothing, "ссылка, которая не ведёт к файлу",
+                "a link that leads to no file");
+CHECKER_MESSAGE(textFifo, "канал (FIFO), а не файл", "a FIFO, not a file");
+CHECKER_MESSAGE(textDevice, "устройство, а не файл", "a device, not a file");
+CHECKER_MESSAGE(textSocket, "сокет, а не файл", "a socket, not a file");
+CHECKER_MESSAGE(textUnknownKind, "система не сообщает, что это",
+                "the system does not tell what it is");
+CHECKER_MESSAGE(textNoInput, "нет входа", "no input");
+CHECKER_MESSAGE(textNoInputComment,
+                "Ответ без входного файла теста: ", "An answer without a test input: ");
+CHECKER_MESSAGE(textTwoInputs, "два входа", "two inputs");
+CHECKER_MESSAGE(textTwoInputsComment,
+                "Этот тест назван двумя файлами: ", "Two files name this test: ");
+CHECKER_MESSAGE(textNotATest, "не тест", "not a test");
+CHECKER_MESSAGE(textCapitals, "Суффикс теста с заглавными буквами: читаются только .in, .ans и .a",
+                "A test suffix with capitals: only .in, .ans and .a are read");
+CHECKER_MESSAGE(textTextAfter, "Текст после суффикса теста: читаются только .in, .ans и .a",
+                "Text after a test suffix: only .in, .ans and .a are read");
 CHECKER_MESSAGE(textTestFolderAgain, "папка тестов встречена снова", "tests folder met again");
 CHECKER_MESSAGE(textOutputFolderAgain, "папка выводов встречена снова", "outputs folder met again");
 CHECKER_MESSAGE(textFolderAgainComment, "Та же папка, что ", "The same folder as ");
@@ -222,11 +243,57 @@ std::string OutputNames(const FolderTest& test, const fs::path& outputs) {
   return names;
 }
 
+// The files' names, shown.
+std::string FileNames(const std::vector<std::string>& files) {
+  std::string names;
+  for (const std::string& file : files) names += (names.empty() ? "" : ", ") + ShownName(file);
+  return names;
+}
+
+const Message& NotAFileText(NotAFile what) {
+  switch (what) {
+    case NotAFile::linkToNothing:
+      return textLinkToNothing;
+    case NotAFile::fifo:
+      return textFifo;
+    case NotAFile::device:
+      return textDevice;
+    case NotAFile::socket:
+      return textSocket;
+    default:
+      return textUnknownKind;
+  }
+}
+
+// The row of a test that cannot be judged, for a fault of the folder: not
+// accepted, with nothing to explain.
+PageRow FolderFaultRow(const FolderTest& test, PageRow& row) {
+  switch (test.fault) {
+    case TestFault::unreadableInput:
+      row.kind = RowKind::unreadableInput;
+      row.status = Utf8(textUnreadableInput);
+      row.comment = Utf8(textUnreadableComment) + Utf8(NotAFileText(test.notAFile));
+      break;
+    case TestFault::answerWithoutInput:
+      row.kind = RowKind::noInput;
+      row.status = Utf8(textNoInput);
+      row.comment = Utf8(textNoInputComment) + FileNames(test.files);
+      break;
+    default:
+      row.kind = RowKind::twoInputs;
+      row.status = Utf8(textTwoInputs);
+      row.comment = Utf8(textTwoInputsComment) + FileNames(test.files);
+      break;
+  }
+  return row;
+}
+
 // One test's row. With a page to write, a test not accepted is explained:
 // with two outputs, the first of them, and the explanation says so.
 PageRow TestRow(const FolderTest& test, const fs::path& outputs, bool explained) {
   PageRow row;
   row.name = ShownName(test.name);
+  if (test.fault != TestFault::none) return FolderFaultRow(test, row);
   std::optional<Judgement> judged;
   if (!test.outputs.empty() && (test.outputs.size() == 1 || explained)) {
     judged = JudgeTest(fs::absolute(test.input), fs::absolute(test.outputs[0]),
@@ -278,8 +345,8 @@ void FoldersAgainRows(const std::vector<FolderAgain>& again, const std::string& 
 }
 
 // Every row: the tests, judged in the order of their names with a progress
-// line on a terminal, then the outputs without a test and the folders met
-// again.
+// line on a terminal, then the files that are no test though they look like
+// one, the outputs without a test and the folders met again.
 std::vector<PageRow> Rows(const Call& call, const Pairing& pairing, const fs::path& outputs,
                           bool explained) {
   const bool progress = StandardErrorIsTerminal();
@@ -294,6 +361,14 @@ std::vector<PageRow> Rows(const Call& call, const Pairing& pairing, const fs::pa
     rows.push_back(TestRow(test, outputs, explained));
   }
   if (progress) host::WriteStandardError("\r\x1b[K", 4);
+  for (const NotATest& slip : pairing.notTests) {
+    PageRow row;
+    row.name = ShownName(slip.name);
+    row.kind = RowKind::notATest;
+    row.status = Utf8(textNotATest);
+    row.comment = Utf8(slip.slip == Slip::capitals ? textCapitals : textTextAfter);
+    rows.push_back(std::move(row));
+  }
   for (const std::string& orphan : pairing.outputsWithoutTest) {
     PageRow row;
     row.name = ShownName(orphan);
@@ -344,10 +419,12 @@ std::string Table(const std::vector<PageRow>& rows, const std::string& summary) 
 }
 
 // Every file the run lists or reads, which the page must never replace.
-std::vector<fs::path> FilesOf(const Pairing& pairing, const fs::path& outputs) {
+std::vector<fs::path> FilesOf(const Pairing& pairing, const fs::path& tests,
+                              const fs::path& outputs) {
   std::vector<fs::path> files;
   for (const FolderTest& test : pairing.tests) {
-    files.push_back(test.input);
+    if (!test.input.empty()) files.push_back(test.input);
+    for (const std::string& file : test.files) files.push_back(tests / file);
     if (test.answer) files.push_back(*test.answer);
     files.insert(files.end(), test.outputs.begin(), test.outputs.end());
   }
@@ -368,12 +445,14 @@ int Folder(const Call& call) {
     }
     return ToolFault(textCannotList, unlisted.string());
   }
-  if (pairing.tests.empty()) {
+  // Answers alone are no tests found: the folder is likely the wrong one.
+  if (std::none_of(pairing.tests.begin(), pairing.tests.end(),
+                   [](const FolderTest& test) { return !test.input.empty(); })) {
     Text layouts;
     layouts << textLayouts;
     return ToolFault(textNoTests, tests.string() + layouts.Str());
   }
-  if (html && IsOneOf(*html, FilesOf(pairing, outputs))) {
+  if (html && IsOneOf(*html, FilesOf(pairing, tests, outputs))) {
     return ToolFault(textWouldOverwrite, html->string());
   }
   if (html && LiesInSearched(*html, pairing.searched)) {
@@ -387,7 +466,9 @@ int Folder(const Call& call) {
   if (html && !WriteWholeFile(html->string().c_str(), Page(rows, summary))) {
     return ToolFault(textCannotWrite, html->string());
   }
-  return notAccepted == 0 ? 0 : 1;
+  // 0 only when every test was found and judged, every one accepted, and
+  // every output belongs to a test.
+  return notAccepted == 0 && pairing.outputsWithoutTest.empty() ? 0 : 1;
 }
 
 }  // namespace
