@@ -34,6 +34,9 @@ class Scanner {
   Scanner& operator=(const Scanner&) = delete;
 
   bool Opened() const { return file != host::noFile; }
+  // Whether the data ends here at a byte 26, with more of the file after it
+  // or not.
+  bool AtByte26() const { return position < length && buffer[position] == 26; }
   bool Failed() const { return failed; }
   // The next byte, or -1 at the end of the data.
   int Peek() const {
@@ -361,6 +364,7 @@ GraphFacts ReadGraph(const std::filesystem::path& input) {
   Place at;
   const auto fail = [&](TokenFault fault) {
     graph.fault = fault;
+    graph.endsAtByte26 = fault == TokenFault::end && scanner.AtByte26();
     graph.badToken = token;
     graph.faultAt = at;
   };
@@ -487,6 +491,7 @@ bool ReadCount(Scanner& scanner, AnswerFacts& answer) {
   std::int32_t value = 0;
   if (const TokenFault why = scanner.ReadInt(value, token, at); why != TokenFault::none) {
     TokenFaultFound(answer, Fault::countToken, why, token, at);
+    answer.endsAtByte26 = why == TokenFault::end && scanner.AtByte26();
     return false;
   }
   answer.countRead = true;
@@ -505,6 +510,7 @@ void ReadList(Scanner& scanner, AnswerFacts& answer) {
     if (why != TokenFault::none) {
       answer.listEnd = why;
       answer.listEndAt = at;
+      answer.endsAtByte26 = why == TokenFault::end && scanner.AtByte26();
       return;
     }
     answer.listed.push_back(Listed{value, at});

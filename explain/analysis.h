@@ -56,6 +56,8 @@ struct GraphFacts {
   std::int32_t badValue = 0;
   std::string badToken;
   Place faultAt;
+  // The data ended, where an integer was expected, at a byte 26.
+  bool endsAtByte26 = false;
 
   int vertexCount = 0;
   std::int64_t edgeLines = 0;
@@ -136,6 +138,8 @@ struct AnswerFacts {
   int component = -1;
   // extraOutput: the first bytes of the extra text.
   std::string extraText;
+  // The data ended, where an integer was expected, at a byte 26.
+  bool endsAtByte26 = false;
 };
 
 // Reads the contestant's output against the graph, in the judge's order,

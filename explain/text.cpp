@@ -21,6 +21,10 @@ CHECKER_MESSAGE(textReadBefore, "  До ошибки прочитано: вер�
                 "  Read before the fault: vertices ");
 CHECKER_MESSAGE(textEnd, "файл кончается там, где ожидалось целое число",
                 "the file ends where an integer is expected");
+CHECKER_MESSAGE(textEndAtByte26,
+                "байт 26 завершает данные там, где ожидалось целое число: дальше файл не "
+                "читается",
+                "a byte 26 ends the data where an integer is expected: nothing after it is read");
 CHECKER_MESSAGE(textTooLong, "лексема длиннее 255 байт", "a token longer than 255 bytes");
 CHECKER_MESSAGE(textNotNumber, " не целое число", " is not an integer");
 CHECKER_MESSAGE(textTooBig, " вне диапазона -32768..32767", " is outside -32768..32767");
@@ -140,10 +144,11 @@ void Vertices(Text& out, const std::vector<int>& vertices) {
   for (std::size_t i = 0; i < vertices.size(); ++i) out << (i == 0 ? "" : " ") << vertices[i];
 }
 
-void TokenText(Text& out, TokenFault fault, const std::string& token) {
+// The fault of a token; an end of the data at a byte 26 says so.
+void TokenText(Text& out, TokenFault fault, const std::string& token, bool atByte26) {
   switch (fault) {
     case TokenFault::end:
-      out << textEnd;
+      out << (atByte26 ? textEndAtByte26 : textEnd);
       break;
     case TokenFault::tooLong:
       out << textTooLong;
@@ -179,7 +184,7 @@ void TestPart(Text& out, const GraphFacts& graph) {
     } else if (graph.vertexOutOfRange) {
       out << textVertexRange << graph.badValue;
     } else {
-      TokenText(out, graph.fault, graph.badToken);
+      TokenText(out, graph.fault, graph.badToken, graph.endsAtByte26);
     }
     out << ".\n"
         << textReadBefore << graph.vertexCount << textEdgeLines << graph.edgeLines << ".\n";
@@ -218,9 +223,10 @@ void RightAnswerPart(Text& out, const GraphFacts& graph) {
     right.insert(right.end(), taken.begin(), taken.end());
   }
   std::sort(right.begin(), right.end());
-  out << textOneRight << "\n    NO\n    " << graph.expectedCount << "\n    ";
-  Vertices(out, right);
-  out << "\n";
+  // The output as the judge takes it: no third line when nothing is listed.
+  out << textOneRight << "\n    NO\n    " << graph.expectedCount << "\n";
+  for (std::size_t i = 0; i < right.size(); ++i) out << (i == 0 ? "    " : " ") << right[i];
+  if (!right.empty()) out << "\n";
 }
 
 // The list as read, the first numbers of a long one, then why it ended
@@ -235,7 +241,7 @@ void ListedPart(Text& out, const AnswerFacts& answer) {
     out << textThen;
     PlaceText(out, answer.listEndAt);
     out << ": ";
-    TokenText(out, answer.listEnd, answer.listEndToken);
+    TokenText(out, answer.listEnd, answer.listEndToken, answer.endsAtByte26);
   }
   out << "\n";
 }
@@ -347,7 +353,7 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
       }
       PlaceText(out, answer.faultAt);
       out << "): ";
-      TokenText(out, answer.tokenFault, answer.badToken);
+      TokenText(out, answer.tokenFault, answer.badToken, answer.endsAtByte26);
       out << ".\n";
       break;
     case Fault::wrongCount:
