@@ -101,6 +101,8 @@ void PrintTo(const ExplanationCase& c, std::ostream* out) { *out << c.name; }
 
 // Components ({1, 2}, {3}) and ({4}, {5}): side A of each is taken.
 const std::string twoParts = "5\n1 3\n2 3\n4 5\n";
+const std::string rightOfTwoParts = "NO\n3\n1 2 4\n";
+const std::string triangle = "3\n1 2\n2 3\n3 1\n";
 const std::string triangleWithTail = "5\n4 5\n1 2\n2 3\n3 1\n3 4\n";
 
 const std::vector<ExplanationCase> explanationCases = {
@@ -321,6 +323,101 @@ TEST(Explanation, AnEmptySideIsNone) {
   EXPECT_NE(result.stdOut.find("  Component 1: side A (1): 1; side B (0): none\n"),
             std::string::npos)
       << result.stdOut;
+}
+
+// The lines of "One right output:" in either language, their indent taken
+// off, up to the blank line: the output as a contestant would write it.
+std::string OneRightOutput(const std::string& text) {
+  for (const std::string heading : {"  One right output:\n", "  Один правильный вывод:\n"}) {
+    const std::size_t at = text.find(heading);
+    if (at == std::string::npos) continue;
+    std::string output;
+    for (std::size_t line = at + heading.size(); text.compare(line, 4, "    ") == 0;) {
+      const std::size_t end = text.find('\n', line);
+      output += text.substr(line + 4, end + 1 - line - 4);
+      line = end + 1;
+    }
+    return output;
+  }
+  return "(no right output)";
+}
+
+// Every "one right output" is an output the judge accepts, printed as it
+// stands, for every shape of a two-colourable graph: no vertices, isolated
+// ones (a hundred of them, whose list is longer than a line may be), ties,
+// unequal sides.
+TEST(Explanation, EveryRightOutputIsAccepted) {
+  const struct {
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {"0\n", "NO\n0\n"},
+      {"3\n", "NO\n3\n1 2 3\n"},
+      {"100\n", ""},
+      {"4\n1 2\n3 4\n", "NO\n2\n1 3\n"},
+      {"6\n1 2\n3 4\n3 5\n", "NO\n4\n1 4 5 6\n"},
+      {twoParts, rightOfTwoParts},
+      {"7\n1 2\n2 3\n3 4\n4 1\n5 6\n", "NO\n4\n1 3 5 7\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const TempDir dir;
+    dir.Write("in.txt", c.input);
+    dir.Write("out.txt", "YES\n");
+    for (const char* lang : {"en", "ru"}) {
+      const RunResult explained = Explain({"in.txt", "out.txt", "--lang", lang}, dir.Path());
+      const std::string right = OneRightOutput(explained.stdOut);
+      if (!c.output.empty()) {
+        EXPECT_EQ(right, c.output) << explained.stdOut;
+      }
+      dir.Write("right.txt", right);
+      const RunResult judged = Explain({"in.txt", "right.txt", "--lang", "en"}, dir.Path());
+      EXPECT_EQ(judged.exitCode, 0) << right;
+      EXPECT_EQ(FirstLine(judged.stdOut), "ok") << right;
+    }
+  }
+}
+
+// A byte 26 ends the data, and the explanation says so where it says where
+// the data ends: in the test input, at the count, in the list; what a jury
+// sees after it is never read.
+TEST(Explanation, AByte26EndingTheDataIsSaid) {
+  const std::string ends =
+      "a byte 26 ends the data where an integer is expected: nothing after it is read";
+  const struct {
+    std::string input;
+    std::string output;
+    std::string said;
+  } cases[] = {
+      {"3\n1 2\n2 3\n", "NO\n3\n2 3\n\x1a 5",
+       "  Listed (2): 2 3; then line 4, column 1: " + ends + "\n"},
+      {"3\n1 2\n2 3\n", "NO\n2\n1\n\x1a 3",
+       "Where it goes wrong: cannot read the listed number at place 2 (line 4, column 1): " + ends +
+           ".\n"},
+      {"3\n1 2\n2 3\n",
+       "NO\n\x1a"
+       "2\n1 3\n",
+       "Where it goes wrong: the count cannot be read (line 2, column 1): " + ends + ".\n"},
+      {"3\n1 2\n2\x1a 3\n", "NO\n", "The test input is broken, line 3, column 2: " + ends + ".\n"},
+      {"3\n1 2\n2\n", "NO\n",
+       "The test input is broken, line 4, column 1: the file ends where an integer is "
+       "expected.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const TempDir dir;
+    dir.Write("in.txt", c.input);
+    dir.Write("out.txt", c.output);
+    const RunResult result = Explain({"in.txt", "out.txt", "--lang", "en"}, dir.Path());
+    EXPECT_NE(result.stdOut.find(c.said), std::string::npos) << result.stdOut;
+  }
+  const TempDir dir;
+  dir.Write("in.txt", "3\n1 2\n2 3\n");
+  dir.Write("out.txt", "NO\n2\n1\n\x1a 3");
+  EXPECT_NE(Explain({"in.txt", "out.txt", "--lang", "ru"}, dir.Path())
+                .stdOut.find("байт 26 завершает данные там, где ожидалось целое число: дальше "
+                             "файл не читается."),
+            std::string::npos);
 }
 
 // Whatever stops the judge early, every section is there: an output that
@@ -786,25 +883,205 @@ TEST(FolderMode, AFolderLinkedBesideItsTargetHoldsTestsOfItsOwn) {
   EXPECT_EQ(FilesUnder(dir.Path()), before);
 }
 
-// NN and NN.in in one folder are two tests, each named by its file.
-TEST(FolderMode, TestsOfOneNameAreToldApart) {
+// A folder as the jury left it: files of the tests and of the outputs, and
+// what the tests folder holds that is no file.
+struct FolderLayout {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> tests;    // name, bytes
+  std::vector<std::pair<std::string, std::string>> links;    // below tests: name, target
+  std::vector<std::string> fifos;                            // below tests
+  std::vector<std::pair<std::string, std::string>> outputs;  // name, bytes; "" for no folder
+  std::string table;
+  int exitCode;
+};
+
+void PrintTo(const FolderLayout& c, std::ostream* out) { *out << c.name; }
+
+// Nothing that looks like a test is left out, every test has its own output
+// and a name no other row has, and the exit code is 0 only when every test
+// was judged and accepted and every output is a test's.
+const std::vector<FolderLayout> folderLayouts = {
+    {"dangling_and_device_inputs",
+     {{"01.in", twoParts}, {"02.ans", "NO\n"}},
+     {{"02.in", "../../gone/02.in"}, {"03.in", "/dev/null"}},
+     {},
+     {{"01.out", rightOfTwoParts}, {"02.out", rightOfTwoParts}},
+     "test  verdict           comment\n"
+     "01    ok\n"
+     "02    unreadable input  The test input cannot be read: a link that leads to no file\n"
+     "03    unreadable input  The test input cannot be read: a device, not a file\n"
+     "Tests: 3, accepted: 1, not accepted: 2.\n",
+     1},
+    // Names with .in or .ans inside a word are no slip.
+    {"fifo_input",
+     {{"01.in", twoParts}, {"index.html", "x"}, {"01.answer", "x"}},
+     {},
+     {"04.in"},
+     {{"01.out", rightOfTwoParts}, {"04.out", rightOfTwoParts}},
+     "test  verdict           comment\n"
+     "01    ok\n"
+     "04    unreadable input  The test input cannot be read: a FIFO, not a file\n"
+     "Tests: 2, accepted: 1, not accepted: 1.\n",
+     1},
+    {"answers_alone",
+     {{"01.in", twoParts}, {"03.ans", "YES\n"}, {"07.a", "YES\n"}},
+     {},
+     {},
+     {{"01.out", rightOfTwoParts}, {"03.out", "YES\n"}},
+     "test  verdict   comment\n"
+     "01    ok\n"
+     "03    no input  An answer without a test input: 03.ans\n"
+     "07    no input  An answer without a test input: 07.a\n"
+     "Tests: 3, accepted: 1, not accepted: 2.\n",
+     1},
+    // Slips are shown whether or not a test of the name exists, and change
+    // nothing; the files kept beside the tests on purpose are no row, nor
+    // outputs when the outputs lie among the tests.
+    {"slips_and_kept_files_beside_the_outputs",
+     {{"05.in", twoParts},
+      {"05.out", rightOfTwoParts},
+      {"05.IN", twoParts},
+      {"05.In", twoParts},
+      {"05.ANS", "NO\n"},
+      {"06.in.txt", twoParts},
+      {"06.in~", twoParts},
+      {"06.ans.bak", "NO\n"},
+      {"07.A", "NO\n"},
+      {"07.a~", "NO\n"},
+      {"05.in.statement", twoParts},
+      {"05.ans.statement", "NO\n"},
+      {"05.in.download", twoParts},
+      {"05.ans.download", "NO\n"},
+      {"05.interaction", "x"},
+      {"testdata.yaml", "x"},
+      {"05.png", "x"},
+      {"05.jpg", "x"},
+      {"05.svg", "x"},
+      {"05.pdf", "x"}},
+     {},
+     {},
+     {{"", ""}},
+     "test        verdict     comment\n"
+     "05          ok\n"
+     "05.ANS      not a test  A test suffix with capitals: only .in, .ans and .a are read\n"
+     "05.IN       not a test  A test suffix with capitals: only .in, .ans and .a are read\n"
+     "05.In       not a test  A test suffix with capitals: only .in, .ans and .a are read\n"
+     "06.ans.bak  not a test  Text after a test suffix: only .in, .ans and .a are read\n"
+     "06.in.txt   not a test  Text after a test suffix: only .in, .ans and .a are read\n"
+     "06.in~      not a test  Text after a test suffix: only .in, .ans and .a are read\n"
+     "07.A        not a test  A test suffix with capitals: only .in, .ans and .a are read\n"
+     "07.a~       not a test  Text after a test suffix: only .in, .ans and .a are read\n"
+     "Tests: 1, accepted: 1, not accepted: 0.\n",
+     0},
+    // Never judged: a wrong answer without a test is not accepted either.
+    {"output_without_a_test",
+     {{"01.in", twoParts}},
+     {},
+     {},
+     {{"01.out", rightOfTwoParts}, {"09.out", "YES\n"}},
+     "test    verdict                comment\n"
+     "01      ok\n"
+     "09.out  output without a test  There is no test for this output\n"
+     "Tests: 1, accepted: 1, not accepted: 0; outputs without a test: 1.\n",
+     1},
+    // The bare 08 and 08.in name test 08 in the two layouts: one row, with
+    // both outputs; 08.in.in is test 08.in, with an output of its own.
+    {"two_files_of_one_test",
+     {{"08", twoParts}, {"08.in", triangle}, {"08.in.in", triangle}, {"09", twoParts}},
+     {},
+     {},
+     {{"08", rightOfTwoParts},
+      {"08.out", "YES\n"},
+      {"08.in.out", "YES\n"},
+      {"09", rightOfTwoParts}},
+     "test   verdict     comment\n"
+     "08     two inputs  Two files name this test: 08, 08.in\n"
+     "08.in  ok\n"
+     "09     ok\n"
+     "Tests: 3, accepted: 2, not accepted: 1.\n",
+     1},
+    // 13.out is test 13's output, not also the bare output of test 13.out;
+    // test 05.IN, whose name the slip 05.IN has, is named by its file.
+    {"an_output_and_a_name_of_one_test",
+     {{"13.in", twoParts}, {"13.out.in", triangle}, {"05.IN.in", triangle}, {"05.IN", triangle}},
+     {},
+     {},
+     {{"13.out", rightOfTwoParts}, {"13.out.out", "YES\n"}, {"05.IN.out", "YES\n"}},
+     "test      verdict     comment\n"
+     "05.IN.in  ok\n"
+     "13        ok\n"
+     "13.out    ok\n"
+     "05.IN     not a test  A test suffix with capitals: only .in, .ans and .a are read\n"
+     "Tests: 3, accepted: 3, not accepted: 0.\n",
+     0},
+};
+
+class FolderLayoutTest : public ::testing::TestWithParam<FolderLayout> {};
+
+TEST_P(FolderLayoutTest, GivesItsRowsAndExitCode) {
+  const FolderLayout& c = GetParam();
+  const TempDir dir;
+  std::filesystem::create_directories(dir.File("tests"));
+  for (const auto& [name, bytes] : c.tests) dir.Write("tests/" + name, bytes);
+  for (const auto& [name, target] : c.links) {
+    std::filesystem::create_symlink(target, dir.File("tests/" + name));
+  }
+  for (const std::string& fifo : c.fifos) {
+    ASSERT_EQ(mkfifo(dir.File("tests/" + fifo).c_str(), 0644), 0);
+  }
+  // Outputs of {"", ""}: the outputs lie among the tests.
+  const bool beside = c.outputs.size() == 1 && c.outputs[0].first.empty();
+  if (!beside) {
+    std::filesystem::create_directories(dir.File("out"));
+    for (const auto& [name, bytes] : c.outputs) dir.Write("out/" + name, bytes);
+  }
+  const auto before = FilesUnder(dir.Path());
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", beside ? "tests" : "out", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.stdErr, "");
+  EXPECT_EQ(result.stdOut, c.table);
+  EXPECT_EQ(result.exitCode, c.exitCode);
+  EXPECT_EQ(FilesUnder(dir.Path()), before);
+}
+
+std::string FolderLayoutName(const ::testing::TestParamInfo<FolderLayout>& run) {
+  return run.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FolderLayoutTest, ::testing::ValuesIn(folderLayouts),
+                         FolderLayoutName);
+
+// The new rows in Russian, and on the page, where a test that cannot be
+// judged has nothing to explain.
+TEST(FolderMode, TestsThatCannotBeJudgedInRussianAndOnThePage) {
   const TempDir dir;
   std::filesystem::create_directories(dir.File("tests"));
   std::filesystem::create_directories(dir.File("out"));
-  dir.Write("tests/08", twoParts);
-  dir.Write("tests/08.in", "3\n1 2\n2 3\n3 1\n");
-  dir.Write("tests/09", twoParts);
-  dir.Write("out/08", "NO\n3\n1 2 4\n");
-  dir.Write("out/09", "NO\n3\n1 2 4\n");
-  const RunResult result =
-      Explain({"--tests", "tests", "--outputs", "out", "--lang", "en"}, dir.Path());
+  dir.Write("tests/01", twoParts);
+  dir.Write("tests/01.in", twoParts);
+  dir.Write("tests/02.a", "NO\n");
+  std::filesystem::create_symlink("nowhere", dir.File("tests/03"));
+  dir.Write("tests/04.IN", twoParts);
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", "out", "--html", "page.html", "--lang", "ru"}, dir.Path());
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.stdOut,
-            "test   verdict          comment\n"
-            "08     ok\n"
-            "08.in  WA Wrong answer  \"NO\" instead of \"YES\"\n"
-            "09     ok\n"
-            "Tests: 3, accepted: 2, not accepted: 1.\n");
+            "тест   вердикт           комментарий\n"
+            "01     два входа         Этот тест назван двумя файлами: 01, 01.in\n"
+            "02     нет входа         Ответ без входного файла теста: 02.a\n"
+            "03     вход не читается  Входной файл теста не читается: ссылка, которая не ведёт "
+            "к файлу\n"
+            "04.IN  не тест           Суффикс теста с заглавными буквами: читаются только .in, "
+            ".ans и .a\n"
+            "Тестов: 3, принято: 0, не принято: 3.\n");
+  std::string page;
+  ASSERT_TRUE(dir.Read("page.html", page));
+  for (const char* kind : {"twoinputs", "noinput", "unreadable", "notest"}) {
+    EXPECT_NE(page.find("<tr class=\"test\" data-verdict=\"" + std::string(kind) + "\">"),
+              std::string::npos)
+        << kind;
+  }
+  EXPECT_EQ(page.find("<details"), std::string::npos);
 }
 
 // A folder that cannot be listed is named itself, not the folder given.
@@ -885,7 +1162,7 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   }
   const RunResult beside =
       Explain({"--tests", "data", "--outputs", "out", "--html", "elsewhere/page.html"}, dir.Path());
-  EXPECT_EQ(beside.exitCode, 0);
+  EXPECT_EQ(beside.exitCode, 1);  // orphan.out is an output without a test
   EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("elsewhere/page.html")));
 }
 
