@@ -455,7 +455,7 @@ TEST(WineExplain, ExplainsAsTheLinuxBuildWithTheGuidesPicture) {
 // checker-explain.exe against the Linux build on the explanation's cases, in
 // both languages: a tie, the whole list with the judge's stop, a missing
 // output, a first line past 255 bytes, a folder with two outputs of a test
-// and two tests of one name, with its page byte for byte, and no test found.
+// and two files of one test, with its page byte for byte, and no test found.
 // Links are left out: Wine shows a link as its target.
 TEST(WineExplain, ExplainsEveryCaseAsTheLinuxBuild) {
   const std::string windowsExplain =
