@@ -463,8 +463,8 @@ TEST(WineExplain, ExplainsEveryCaseAsTheLinuxBuild) {
   if (!fs::is_regular_file(windowsExplain)) {
     GTEST_SKIP() << "no checker-explain.exe beside " << program;
   }
-  const std::string linuxExplain = ProgramPath(
-      "CHECKER_E2E_EXPLAIN_PROGRAM", std::string(checkerProgramDir) + "/checker-explain");
+  const std::string linuxExplain = ProgramPath("CHECKER_E2E_EXPLAIN_PROGRAM",
+                                               std::string(checkerProgramDir) + "/checker-explain");
   const TempDir dir;
   dir.Write("tie.in", "6\n1 2\n3 4\n3 5\n");
   dir.Write("tie.out", "NO\n3\n2 4 6\n");
