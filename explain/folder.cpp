@@ -218,7 +218,7 @@ bool PairFolders(const fs::path& testsFolder, const fs::path& outputsFolder, Pai
     bool readable = false;
     NotAFile what = NotAFile::unknown;
   };
-  // By the test's place without extension, in the order of the names.
+  // By the test's place without extension: the input or inputs and answers.
   std::map<fs::path, std::vector<Found>> found;
   std::vector<Found> entries;
   for (const fs::path& place : testFiles.files) entries.push_back(Found{place, false, true});
