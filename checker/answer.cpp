@@ -15,6 +15,8 @@ ShortString answerWord;
 // count the contestant gives.
 std::uint16_t expectedCount;
 std::int16_t listedCount;
+// What was accepted, set just before an accepted answer's Finish.
+ShortString acceptedAnswer;
 
 // The words of the answer, the same in every language.
 constexpr ShortString textYes = Cp866("YES");
@@ -80,7 +82,10 @@ ShortString LineInsteadOf(const ShortString& word) {
 void CheckAnswer() {
   LoadGraph();
   if (ColourGraph()) {
-    if (answerWord == textYes) Finish(verdictOk, ShortString());
+    if (answerWord == textYes) {
+      acceptedAnswer = textYes;
+      Finish(verdictOk, ShortString());
+    }
     Finish(verdictWrongAnswer, LineInsteadOf(textYes));
   }
   if (!(answerWord == textNo)) Finish(verdictWrongAnswer, LineInsteadOf(textNo));
@@ -117,9 +122,14 @@ void CheckAnswer() {
     chosen.Remove(sideSet[c][1]);
   }
 
-  if (chosen.IsEmpty()) Finish(verdictOk, ShortString());
+  if (chosen.IsEmpty()) {
+    acceptedAnswer = textNo + ' ' + IntToText(expectedCount, 0);
+    Finish(verdictOk, ShortString());
+  }
   Finish(verdictWrongAnswer, textNotInGraph);
 }
+
+ShortString AcceptedAnswer() { return acceptedAnswer; }
 
 void RunChecker() {
   answerWord = outputReader.ReadLine();

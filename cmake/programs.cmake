@@ -15,7 +15,7 @@
 #       makes the INTERFACE library checker_program_list that includes it.
 #
 # checker_program(NAME <name> SOURCES <source>... LIBRARIES <library>...
-#                 [CONVENTION classic|testlib|ejudge|kattis|cms|pc2|none]
+#                 [CONVENTION classic|testlib|ejudge|kattis|cms|pc2|sio2|none]
 #                 [WINDOWS] [SINGLE_SOURCE] [BENCH])
 #   NAME        the target and the program's file name (".exe" on Windows);
 #   CONVENTION  how a testing system calls it and reads it (default: none);
@@ -37,7 +37,7 @@
 #   order does not hang on the order the files are found in. An edit of a
 #   file configures the build again.
 
-set(checkerProgramConventions classic testlib ejudge kattis cms pc2 none)
+set(checkerProgramConventions classic testlib ejudge kattis cms pc2 sio2 none)
 
 # A SINGLE_SOURCE program's one file is made by checker_single_source() of
 # cmake/single_source.cmake, which the top-level CMakeLists.txt includes first.

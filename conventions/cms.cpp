@@ -18,9 +18,6 @@ bool CmsRefuses(char16_t c) {
   return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
 }
 
-CHECKER_MESSAGE(textNoStandardOutput, "Ошибка записи в стандартный вывод",
-                "Error writing to standard output");
-
 bool WriteError(const Utf8Text& text) {
   return host::WriteStandardError(text.View().data(), text.View().size());
 }
@@ -30,7 +27,7 @@ Delivery DeliverCms(const Judgement& judgement, const ResultFile&) {
   CmsStreams streams = CmsReportStreams(settled);
   const std::string_view score = streams.output.View();
   if (!score.empty() && !host::WriteStandardOutput(score.data(), score.size())) {
-    settled = Judgement{verdictFail, textNoStandardOutput, false};
+    settled = Judgement{verdictFail, NoStandardOutputText(), false};
     streams = CmsReportStreams(settled);
   }
   // The score is out; standard error only explains it.

@@ -1,6 +1,7 @@
 // conventions/report_parts.cpp
 #include "conventions/report_parts.h"
 
+#include "checklib/message.h"
 #include "checklib/start_up.h"
 #include "host/process.h"
 #include "host/streams.h"
@@ -32,6 +33,15 @@ Utf8Text StatusLineText(const Judgement& settled) {
   line.Append("\n");
   return line;
 }
+
+namespace {
+
+CHECKER_MESSAGE(textNoStandardOutput, "Ошибка записи в стандартный вывод",
+                "Error writing to standard output");
+
+}  // namespace
+
+ShortString NoStandardOutputText() { return textNoStandardOutput; }
 
 namespace {
 

@@ -31,6 +31,10 @@ bool FlagsAskForEnglish(std::size_t firstFlag);
 // The status line and LF.
 Utf8Text StatusLineText(const Judgement& settled);
 
+// "Ошибка записи в стандартный вывод": the failure of a convention whose
+// judgement is its standard output (CMS, SIO2) when that cannot be written.
+ShortString NoStandardOutputText();
+
 // The text of a report's own file for a judgement (Settled) and the file's
 // name.
 using FileText = Utf8Text (*)(const Judgement& settled, const ShortString& fileName);
@@ -52,5 +56,4 @@ struct FileDelivery {
 // the status line and LF go to standard error instead, so that the text is
 // written once, where the judgement is looked for; a failed write there
 // changes nothing.
-FileDelivery DeliverIntoFile(const Judgement& judgement, const ResultFile& file,
-                             FileText fileText);
+FileDelivery DeliverIntoFile(const Judgement& judgement, const ResultFile& file, FileText fileText);

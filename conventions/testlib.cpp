@@ -42,10 +42,15 @@ std::uint8_t ExitCodeOf(Verdict settled, const ExitCodes& codes) {
   }
 }
 
+// The judge's account of an accepted answer; set by the start-up.
+AcceptedText acceptedInForce = nullptr;
+
 // Standard error only informs: the exit code and the report file carry the
 // verdict, so a failed write changes nothing.
 void ShowTestlibLine(const Judgement& settled) {
-  const Utf8Text line = TestlibErrorLine(settled);
+  const Utf8Text line = TestlibErrorLine(
+      settled, settled.verdict == verdictOk && acceptedInForce != nullptr ? acceptedInForce()
+                                                                          : ShortString());
   host::WriteStandardError(line.View().data(), line.View().size());
 }
 
@@ -92,15 +97,20 @@ constexpr StartUpPlan testlibPlan{.fewest = 3,
 
 }  // namespace
 
-void TestlibStartUp(const Report& plainReport, const Report& xmlReport) {
+void UseAcceptedText(AcceptedText accepted) { acceptedInForce = accepted; }
+
+void TestlibStartUp(const Report& plainReport, const Report& xmlReport, AcceptedText accepted) {
+  UseAcceptedText(accepted);
   SelectReport(plainReport);
   xmlReportInStartUp = &xmlReport;
   StartRun(testlibPlan);
 }
 
-Utf8Text TestlibErrorLine(const Judgement& settled) {
+Utf8Text TestlibErrorLine(const Judgement& settled, const ShortString& accepted) {
   Utf8Text line;
   line.Append(WordsOf(settled.verdict).line);
+  // "ok" alone is what such systems refuse: the accepted answer follows it.
+  if (settled.verdict == verdictOk && !accepted.Empty()) line.Append(" ").AppendGlyphs(accepted);
   if (!settled.comment.Empty()) line.Append(" ").AppendGlyphs(settled.comment);
   line.Append("\n");
   return line;

@@ -10,8 +10,10 @@
 //
 // Standard error: one line, ended by LF: "ok", "wrong answer",
 // "wrong output format" or "FAIL", then a space and the comment if it is not
-// empty. The report file, when the run names one: the comment alone, without
-// a line end; in the XML form
+// empty. After "ok", before any comment, come a space and what was accepted:
+// "ok YES" or "ok NO 3"; systems that read this line take only "ok" and a
+// space, and then any text, for accepted. The report file, when the run names one: the comment
+// alone, without a line end; in the XML form
 // <?xml version="1.0" encoding="utf-8"?><result outcome="O">C</result> and
 // LF, O being accepted, wrong-answer, presentation-error or fail and C the
 // comment with &, <, > and " escaped. The report file is written for every
@@ -41,8 +43,18 @@ constexpr ExitCodes ejudgeExitCodes{0, 5, 4, 6};
 // The report file in its plain form, or in its XML form.
 enum ReportFileForm : std::uint8_t { formPlain = 0, formXml = 1 };
 
-// The standard error line of a judgement (Settled), with its LF.
-Utf8Text TestlibErrorLine(const Judgement& settled);
+// What an accepted judgement accepted, as the judge tells it (AcceptedAnswer,
+// checker/answer.h): "YES", or "NO", a space and the count.
+using AcceptedText = ShortString (*)();
+
+// Puts the source of the accepted answer in force for the family's reports;
+// TestlibStartUp calls it first. Until it is called there is none, and an
+// accepted line names nothing.
+void UseAcceptedText(AcceptedText accepted);
+
+// The standard error line of a judgement (Settled), with its LF; for an
+// accepted one, what was accepted follows "ok".
+Utf8Text TestlibErrorLine(const Judgement& settled, const ShortString& accepted);
 
 // The report file's bytes for a judgement (Settled).
 Utf8Text TestlibReportFile(const Judgement& settled, ReportFileForm form);
@@ -55,5 +67,5 @@ extern const Report ejudgeXmlReport;
 // Selects the plain report, takes the command line and opens the readers;
 // called once, first thing after the host has the process's start, and
 // returns only when the judge may run. The reports are a plain and XML pair
-// above: testlib's or ejudge's.
-void TestlibStartUp(const Report& plainReport, const Report& xmlReport);
+// above: testlib's or ejudge's; accepted tells what an accepted answer was.
+void TestlibStartUp(const Report& plainReport, const Report& xmlReport, AcceptedText accepted);

@@ -81,6 +81,7 @@ inline constexpr WholeRunProgram wholeRunPrograms[] = {
     {convention_model::Program::kattis, false},
     {convention_model::Program::cms, false},
     {convention_model::Program::pc2, false},
+    {convention_model::Program::sio2, false},
 };
 inline constexpr unsigned wholeRunProgramCount = std::size(wholeRunPrograms);
 

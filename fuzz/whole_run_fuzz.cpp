@@ -34,6 +34,7 @@
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
 #include "conventions/pc2.h"
+#include "conventions/sio2.h"
 #include "conventions/testlib.h"
 #include "explain/analysis.h"
 #include "fuzz/finding.h"
@@ -89,6 +90,7 @@ bool IsTestlibFamily(const Run& run) {
 std::string CommandLineOf(const Run& run) {
   if (run.program == Program::kattis) return "in ans fb";
   if (run.program == Program::cms) return "in ans out";
+  if (run.program == Program::sio2) return "in out ans";
   if (run.program == Program::pc2) return "in out ans res";
   return run.xml ? "in out ans res -appes" : run.resultFile ? "in out ans res" : "in out ans";
 }
@@ -100,10 +102,10 @@ void StartUpOf(const std::optional<Program>& program) {
   }
   switch (*program) {
     case Program::testlib:
-      TestlibStartUp(testlibReport, testlibXmlReport);
+      TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer);
       return;
     case Program::ejudge:
-      TestlibStartUp(ejudgeReport, ejudgeXmlReport);
+      TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer);
       return;
     case Program::kattis:
       KattisStartUp();
@@ -113,6 +115,9 @@ void StartUpOf(const std::optional<Program>& program) {
       return;
     case Program::pc2:
       Pc2StartUp();
+      return;
+    case Program::sio2:
+      Sio2StartUp();
       return;
   }
 }
@@ -381,8 +386,9 @@ Expected ExpectedOf(const Run& run, const reference::Ending& ending) {
       Refused(run)
           ? convention_model::UnwrittenFile(*run.program, ending.verdict, Glyphs(ending.comment),
                                             Glyphs(reference::NoResultFile(FileNameOf(run))))
-          : convention_model::ExpectedOutcome(*run.program, ReportFormOf(run), ending.verdict,
-                                              Glyphs(ending.comment), FileNameOf(run));
+          : convention_model::ExpectedOutcome(
+                *run.program, ReportFormOf(run), ending.verdict, Glyphs(ending.comment),
+                FileNameOf(run), convention_model::AcceptedAnswer(run.output.value_or("")));
   Expected expected;
   expected.exitCode = outcome.exitCode;
   expected.standardOutput = outcome.standardOutput;
@@ -547,6 +553,23 @@ void CheckOtherShape(const Run& run, const Seen& seen) {
             "the judgement message is one line");
     RequireEqual("", seen.standardError,
                  "standard error empty: the judgement message holds the text");
+  } else if (run.program == Program::sio2) {
+    Require(seen.created.empty(), "no file");
+    if (v == failure) {
+      RequireEqual("", seen.standardOutput, "standard output empty: nothing SIO2 reads");
+      Require(seen.standardError.ends_with("\n") &&
+                  seen.standardError.find('\n') + 1 == seen.standardError.size(),
+              "the failure on standard error, one line");
+    } else {
+      const std::string& lines = seen.standardOutput;
+      const auto count = std::count(lines.begin(), lines.end(), '\n');
+      Require(count == 3 && lines.ends_with("\n") &&
+                  (lines.starts_with(convention_model::sio2Accepted + "\n") ==
+                   lines.ends_with("\n100\n")) &&
+                  (lines.ends_with("\n100\n") || lines.ends_with("\n0\n")),
+              "three lines on standard output: the word, the comment, the score");
+      RequireEqual("", seen.standardError, "standard error empty");
+    }
   } else {
     Require(seen.created.empty(), "no file");
     for (const std::string* stream : {&seen.standardOutput, &seen.standardError}) {

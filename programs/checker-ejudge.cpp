@@ -9,6 +9,6 @@
 
 int main(int argc, char** argv) {
   host::ProcessStart(argc, argv);
-  TestlibStartUp(ejudgeReport, ejudgeXmlReport);
+  TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer);
   RunChecker();
 }

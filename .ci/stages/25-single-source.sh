@@ -27,14 +27,19 @@ mapfile -t linuxPrograms < <(awk -F'\t' '$4 == "single" { print $1 }' "$build/pr
 mapfile -t windowsPrograms < <(awk -F'\t' '$4 == "single" && $3 == "windows" { print $1 }' \
   "$build/programs.txt")
 # Each system's line as it runs it, F the file; the program it writes is
-# named last. -O3 takes the place of -O2 for the second build of each.
+# named last. -O3 takes the place of -O2 for the second build of each; SIO2's
+# line is -O3 already and is built once.
 declare -A lines=(
   [domjudge]="g++ -Wall -O2 -std=gnu++20 F -o run|run"
   [problemtools]="g++ -g -O2 -std=gnu++23 -static F|a.out"
   [dmoj]="g++ -Wall F -DONLINE_JUDGE -O2 -lm -march=native -std=c++20 -fmax-errors=5 -s|a.out"
   [clang]="clang++ -O2 -std=c++20 F|a.out"
   [windows]="x86_64-w64-mingw32-g++ -O2 -std=c++20 -static F|a.exe"
+  [hydro]="g++ -Wall -std=c++20 -o foo F -lm -O2|foo"
+  [sio2]="g++ F -o chk -std=c++23 -static -O3 -s|chk"
 )
+# The levels each line is built at.
+levelsOf() { [[ $1 == sio2 ]] && echo O3 || echo O2 O3; }
 
 # Compiles one program with one line in a folder of its own, then moves the
 # result to $out/<line>-<level>/<program>[.exe]. Anything the compiler says
@@ -65,10 +70,10 @@ compile() {
 }
 
 echo "-- compiling"
-for line in domjudge problemtools clang windows; do
+for line in domjudge problemtools clang windows hydro sio2; do
   programs=("${linuxPrograms[@]}")
   [[ $line == windows ]] && programs=("${windowsPrograms[@]}")
-  for level in O2 O3; do
+  for level in $(levelsOf "$line"); do
     for program in "${programs[@]}"; do
       log=$out/$line-$level-$program.log
       { compile "$line" "$level" "$program" || touch "$log.failed"; } >"$log" 2>&1 &
@@ -95,8 +100,8 @@ awk "BEGIN { exit !($slowest < 10) }" ||
 echo "DMOJ's line: at most $slowest s a program (limit 10 s)"
 
 echo "-- the end-to-end cases on every build"
-for line in domjudge problemtools dmoj clang; do
-  for level in O2 O3; do
+for line in domjudge problemtools dmoj clang hydro sio2; do
+  for level in $(levelsOf "$line"); do
     echo "$line -$level"
     for tests in e2e_tests conventions_e2e_tests; do
       CHECKER_E2E_PROGRAM_DIR=$out/$line-$level "$build/tests/$tests" --gtest_brief=1

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "checker/answer.h"
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
 #include "conventions/pc2.h"
+#include "conventions/sio2.h"
 #include "conventions/testlib.h"
 #include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
@@ -17,8 +19,8 @@ namespace {
 
 class CommandLineTest : public StartUpTest {};
 
-void TestlibFamily() { TestlibStartUp(testlibReport, testlibXmlReport); }
-void EjudgeFamily() { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }
+void TestlibFamily() { TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer); }
+void EjudgeFamily() { TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer); }
 
 const std::string testlibUsage =
     usageHeader + "CHECK.EXE <input file> <output file> <answer file> [<report file> [-appes]]\n";
@@ -30,6 +32,7 @@ const std::string cmsUsage =
 const std::string pc2Usage =
     usageHeader +
     "CHECK.EXE <input file> <output file> <answer file> <result file> [<argument>...]\n";
+const std::string sio2Usage = usageHeader + "CHECK.EXE <input file> <output file> <answer file>\n";
 
 TEST_F(CommandLineTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
   struct Case {
@@ -52,6 +55,9 @@ TEST_F(CommandLineTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
       {Pc2StartUp, "in out ans", 1, "ОШИБКА " + pc2Usage},
       // English only from a flag after the four names.
       {Pc2StartUp, "in out english", 1, "ОШИБКА " + pc2Usage},
+      // SIO2 reads an exit code of 0 or 1 as judged.
+      {Sio2StartUp, "in out", 2, "ОШИБКА " + sio2Usage},
+      {Sio2StartUp, "in out ans extra", 2, "ОШИБКА " + sio2Usage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commandLine.substr(0, 30));
@@ -86,6 +92,7 @@ TEST_F(CommandLineTest, NamesThatWouldBeCutAreRefused) {
       {CmsStartUp, "in ans " + name + "x", openError},
       {CmsStartUp, "in " + name + "x out", openError},
       {Pc2StartUp, name + "x out ans res", openError},
+      {Sio2StartUp, "in " + name + "x ans", openError},
       {Pc2StartUp, "in out ans " + name + "x", noResultFile},
       {Pc2StartUp, "in out ans " + name + "x english",
        "Cannot create the check result file " + name},

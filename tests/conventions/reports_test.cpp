@@ -12,8 +12,10 @@
 #include "conventions/cms.h"
 #include "conventions/kattis.h"
 #include "conventions/pc2.h"
+#include "conventions/sio2.h"
 #include "conventions/testlib.h"
 #include "conventions/utf8_text.h"
+#include "generated/checker_programs.h"
 #include "tests/support/convention_model.h"
 #include "tests/support/fake_host.h"
 
@@ -60,15 +62,36 @@ Judgement JudgementOf(const Case& c) {
   return Judgement{c.verdict, ShortString(Cp866Bytes(c.comment)), c.extraOutput};
 }
 
+// What the judge accepted, for the testlib family's accept line, in the
+// report tests that hand a judgement over without a judge.
+const std::string acceptedHere = "NO 3";
+ShortString AcceptedHere() { return ShortString(acceptedHere); }
+
 // What the program must make of the case.
 Outcome ExpectedOf(Program program, ReportForm report, const Case& c) {
-  return ExpectedOutcome(program, report, c.settled, c.settledComment);
+  return ExpectedOutcome(program, report, c.settled, c.settledComment, "", acceptedHere);
 }
 
 class ReportTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRun(); }
+  void SetUp() override {
+    ResetRun();
+    UseAcceptedText(AcceptedHere);
+  }
 };
+
+TEST(ConventionModel, EveryRegisteredProgramOfAnotherSystemHasOne) {
+  // A program registered without a model would have no behaviour test.
+  for (const CheckerProgram& registered : checkerPrograms) {
+    if (registered.convention == "classic" || registered.convention == "none") continue;
+    SCOPED_TRACE(std::string(registered.name));
+    bool modelled = false;
+    for (const convention_model::ProgramEntry& entry : convention_model::Programs()) {
+      modelled = modelled || entry.name == registered.name;
+    }
+    EXPECT_TRUE(modelled);
+  }
+}
 
 // Each report of the testlib family, given a report file.
 struct TestlibForm {
@@ -106,6 +129,31 @@ TEST_F(ReportTest, TestlibFamilyEveryJudgement) {
   }
 }
 
+TEST_F(ReportTest, TestlibFamilyAcceptedLineNamesWhatWasAcceptedAndNothingElseDoes) {
+  // "ok" alone is what systems that read the line refuse; the report file
+  // never holds what was accepted.
+  struct Accepted {
+    const char* answer;
+    std::string comment;
+    std::string line;
+  };
+  const Accepted rows[] = {
+      {"YES", "", "ok YES\n"},
+      {"NO 0", "", "ok NO 0\n"},
+      {"NO 100", "", "ok NO 100\n"},
+      {"NO 3", "все верно", "ok NO 3 все верно\n"},
+  };
+  for (const Accepted& row : rows) {
+    const Judgement judgement{verdictOk, ShortString(Cp866Bytes(row.comment)), false};
+    EXPECT_EQ(TestlibErrorLine(judgement, ShortString(row.answer)).View(), row.line);
+    EXPECT_EQ(TestlibReportFile(judgement, formXml).View(),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"accepted\">" +
+                  row.comment + "</result>\n");
+  }
+  const Judgement wrong{verdictWrongAnswer, ShortString(), false};
+  EXPECT_EQ(TestlibErrorLine(wrong, ShortString("YES")).View(), "wrong answer\n");
+}
+
 TEST_F(ReportTest, TestlibFamilyReportFileThatFailsIsAFailureNamingIt) {
   for (const TestlibForm& form : testlibForms) {
     for (const int fault : {0, 1, 2, 3}) {
@@ -138,12 +186,12 @@ TEST_F(ReportTest, WrittenFileThatIsAFileBeingReadIsRefusedByEveryProgram) {
     std::string written;
   };
   const Run runs[] = {
-      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport); }, "in out ans ans",
-       "", "ans"},
-      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport); },
+      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer); },
+       "in out ans ans", "", "ans"},
+      {Program::testlib, [] { TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer); },
        "in out ans rep -appes", "out", "rep"},
-      {Program::ejudge, [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }, "in out ans in", "",
-       "in"},
+      {Program::ejudge, [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer); },
+       "in out ans in", "", "in"},
       {Program::kattis, KattisStartUp, "in ans fb", "ans", "fb/judgemessage.txt"},
       {Program::kattis, KattisStartUp, "in ans fb", FakeHost::standardInput, "fb/judgemessage.txt"},
       // PC^2 writes its file for failures too, but never over a file read.
@@ -200,7 +248,8 @@ TEST_F(ReportTest, XmlEscapesMarkupAndEveryByteIsItsGlyph) {
             "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"presentation-error\">"
             "&amp;&lt;&gt;&quot;'☺←[⌂Ё\u00A0</result>\n");
   EXPECT_EQ(TestlibReportFile(judgement, formPlain).View(), "&<>\"'☺←[⌂Ё\u00A0");
-  EXPECT_EQ(TestlibErrorLine(judgement).View(), "wrong output format &<>\"'☺←[⌂Ё\u00A0\n");
+  EXPECT_EQ(TestlibErrorLine(judgement, ShortString()).View(),
+            "wrong output format &<>\"'☺←[⌂Ё\u00A0\n");
 }
 
 TEST(Utf8Text, HoldsTheLongestComment) {
@@ -434,6 +483,35 @@ TEST_F(ReportTest, CmsWritesEachGlyphThatCmsRefusesAsTheReplacementCharacter) {
     EXPECT_EQ(Host().standardError,
               "translate:wrong\nADMIN_MESSAGE: " +
                   convention_model::CmsLine("WA Неверный ответ " + Glyphs(all)) + "\n");
+  }
+}
+
+TEST_F(ReportTest, Sio2EveryJudgement) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.verdict) + " " + c.comment);
+    ResetRun();
+    const Outcome expected = ExpectedOf(Program::sio2, ReportForm::none, c);
+    const Delivery delivery = sio2Report.deliver(JudgementOf(c), ShortString());
+    EXPECT_EQ(delivery.exitCode, expected.exitCode);
+    EXPECT_EQ(delivery.failed, c.settled == 5);
+    EXPECT_EQ(Host().standardOutput, expected.standardOutput);
+    EXPECT_EQ(Host().standardError, expected.standardError);
+    EXPECT_TRUE(Host().created.empty());
+    EXPECT_TRUE(Host().console.empty());
+  }
+}
+
+TEST_F(ReportTest, Sio2LinesThatCannotBeWrittenAreAFailureSio2DoesNotScore) {
+  for (const Case& c : {cases[0], cases[2], cases[3]}) {
+    ResetRun();
+    Host().failStandardOutput = true;
+    const Delivery delivery = sio2Report.deliver(JudgementOf(c), ShortString());
+    EXPECT_EQ(delivery.exitCode, ExitCode(Program::sio2, 5));
+    EXPECT_GE(delivery.exitCode, 2);
+    EXPECT_TRUE(delivery.failed);
+    EXPECT_EQ(Host().standardError, ExpectedOutcome(Program::sio2, ReportForm::none, 5,
+                                                    "Ошибка записи в стандартный вывод")
+                                        .standardError);
   }
 }
 

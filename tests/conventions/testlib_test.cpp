@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/answer.h"
 #include "checklib/run.h"
 #include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
@@ -31,7 +32,7 @@ TEST_F(TestlibStartUpTest, TestlibReportFileAndItsForm) {
     SCOPED_TRACE(c.commandLine);
     Reset();
     Host().commandLine = c.commandLine;
-    TestlibStartUp(testlibReport, testlibXmlReport);
+    TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer);
     EXPECT_EQ(&ReportInForce(), c.report);
     EXPECT_EQ(resultFileName.View(), c.resultFile);
     EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));

@@ -50,13 +50,13 @@ const std::vector<Writer>& Writers() {
   static const std::vector<Writer> writers = {
       {"checker", std::nullopt, ReportForm::none, StartUp},
       {"testlib", Program::testlib, ReportForm::plain,
-       [] { TestlibStartUp(testlibReport, testlibXmlReport); }},
+       [] { TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer); }},
       {"testlib -appes", Program::testlib, ReportForm::xml,
-       [] { TestlibStartUp(testlibReport, testlibXmlReport); }},
+       [] { TestlibStartUp(testlibReport, testlibXmlReport, AcceptedAnswer); }},
       {"ejudge", Program::ejudge, ReportForm::plain,
-       [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }},
+       [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer); }},
       {"ejudge -appes", Program::ejudge, ReportForm::xml,
-       [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport); }},
+       [] { TestlibStartUp(ejudgeReport, ejudgeXmlReport, AcceptedAnswer); }},
       {"kattis", Program::kattis, ReportForm::none, KattisStartUp},
       {"pc2", Program::pc2, ReportForm::none, Pc2StartUp},
   };
@@ -119,8 +119,9 @@ Left Expected(const Writer& writer, int verdict, const std::string& comment, boo
   } else {
     const convention_model::Outcome outcome =
         unwritten ? convention_model::UnwrittenFile(*writer.program, verdict, comment, refusal)
-                  : convention_model::ExpectedOutcome(*writer.program, writer.Form(), verdict,
-                                                      comment, writer.Written());
+                  : convention_model::ExpectedOutcome(
+                        *writer.program, writer.Form(), verdict, comment, writer.Written(),
+                        convention_model::AcceptedAnswer(acceptedOutput));
     left.exitCode = outcome.exitCode;
     left.shown = outcome.standardError;
     // The other programs write UTF-8, as the model gives it.

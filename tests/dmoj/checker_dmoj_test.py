@@ -113,7 +113,7 @@ class CheckerModule(unittest.TestCase):
         record = os.path.join(self.scratch, "record")
         with open(stand_in, "w") as file:
             file.write('#!/bin/sh\n{ printf "%%s|" "$@"; cat "$1" "$2" "$3"; cat; } > "%s"\n'
-                       'echo ok >&2\n' % record)
+                       'echo "ok YES" >&2\n' % record)
         os.chmod(stand_in, 0o755)
         module = self.problem_folder(program=stand_in)
         result = self.check(module, b"in\n", b"out\n")

@@ -19,7 +19,9 @@ const std::string earlier = "earlier\n";
 
 ConventionRow TestlibRow(const std::string& name, Program program, ReportForm report) {
   return {name, program, [=](const VerdictCase& c) {
-            const Outcome outcome = ExpectedOutcome(program, report, c.verdict, CommentText(c));
+            const Outcome outcome =
+                ExpectedOutcome(program, report, c.verdict, CommentText(c), "",
+                                convention_model::AcceptedAnswer(c.output.value_or("")));
             ConventionCall call;
             call.args = {"in.txt", "out.txt", "ans.txt"};
             call.exitCode = outcome.exitCode;
@@ -99,6 +101,20 @@ ConventionRow Pc2Row(const std::string& name, bool replaced) {
           }};
 }
 
+ConventionRow Sio2Row() {
+  return {"sio2", Program::sio2, [](const VerdictCase& c) {
+            const Outcome outcome =
+                ExpectedOutcome(Program::sio2, ReportForm::none, c.verdict, CommentText(c));
+            ConventionCall call;
+            // In SIO2's order: input, output, answer ("./chk in out hint").
+            call.args = {"in.txt", "out.txt", "ans.txt"};
+            call.exitCode = outcome.exitCode;
+            call.stdOut = outcome.standardOutput;
+            call.stdErr = outcome.standardError;
+            return call;
+          }};
+}
+
 std::vector<ConventionRow> MakeRows() {
   return {
       TestlibRow("testlib", Program::testlib, ReportForm::none),
@@ -112,6 +128,7 @@ std::vector<ConventionRow> MakeRows() {
       CmsRow(),
       Pc2Row("pc2", false),
       Pc2Row("pc2_replaced", true),
+      Sio2Row(),
   };
 }
 

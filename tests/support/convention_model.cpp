@@ -8,6 +8,7 @@
 
 #include "generated/checker_programs.h"
 #include "tests/support/cp866_text.h"
+#include "tests/support/reference.h"
 
 namespace convention_model {
 
@@ -22,10 +23,6 @@ const ProgramEntry& EntryOf(Program program) {
   return Programs().front();
 }
 
-bool IsTestlibFamily(Program program) {
-  return program == Program::testlib || program == Program::ejudge;
-}
-
 }  // namespace
 
 const std::vector<ProgramEntry>& Programs() {
@@ -34,7 +31,7 @@ const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs = [] {
     constexpr std::pair<Program, std::string_view> conventions[] = {
         {Program::testlib, "testlib"}, {Program::ejudge, "ejudge"}, {Program::kattis, "kattis"},
-        {Program::cms, "cms"},         {Program::pc2, "pc2"},
+        {Program::cms, "cms"},         {Program::pc2, "pc2"},       {Program::sio2, "sio2"},
     };
     std::vector<ProgramEntry> entries;
     for (const auto& [program, convention] : conventions) {
@@ -81,6 +78,17 @@ std::string CmsLine(const std::string& utf8) {
   return line;
 }
 
+std::string AcceptedAnswer(const std::string& output) {
+  const std::size_t lineEnd = output.find_first_of("\r\n");
+  if (output.substr(0, lineEnd) == "YES") return "YES";
+  const std::size_t start = output.find_first_not_of(" \t\r\n", lineEnd);
+  const std::size_t end = output.find_first_of(" \t\r\n", start);
+  const std::optional<std::int32_t> count =
+      start == std::string::npos ? std::nullopt
+                                 : reference::IntegerValue(output.substr(start, end - start));
+  return "NO " + (count ? std::to_string(*count) : std::string("?"));
+}
+
 int ExitCode(Program program, int verdict) {
   // Accepted, wrong answer, presentation error, failure.
   static const int testlib[] = {0, 1, 2, 3};
@@ -89,6 +97,8 @@ int ExitCode(Program program, int verdict) {
   static const int cms[] = {0, 0, 0, 1};
   // The result file written, whatever it says.
   static const int pc2[] = {0, 0, 0, 0};
+  // Judged, whatever the verdict; 2 and above is SIO2's checker failure.
+  static const int sio2[] = {0, 0, 0, 2};
   switch (program) {
     case Program::testlib:
       return testlib[Index(verdict)];
@@ -100,6 +110,8 @@ int ExitCode(Program program, int verdict) {
       return cms[Index(verdict)];
     case Program::pc2:
       return pc2[Index(verdict)];
+    case Program::sio2:
+      return sio2[Index(verdict)];
   }
   return -1;
 }
@@ -111,41 +123,64 @@ const std::string& Pc2Outcome(int verdict) {
 }
 
 Outcome ExpectedOutcome(Program program, ReportForm report, int verdict, const std::string& comment,
-                        const std::string& resultName) {
+                        const std::string& resultName, const std::string& accepted) {
   Outcome outcome;
   outcome.exitCode = ExitCode(program, verdict);
   const std::string spaced = comment.empty() ? "" : " " + comment;
-  if (IsTestlibFamily(program)) {
-    static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
-    static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
-                                           "fail"};
-    outcome.standardError = words[Index(verdict)] + spaced + "\n";
-    // Written for every verdict, failures included.
-    if (report == ReportForm::plain) outcome.file = comment;
-    if (report == ReportForm::xml) {
-      outcome.file = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
-                     outcomes[Index(verdict)] + "\">" + XmlEscaped(comment) + "</result>\n";
+  switch (program) {
+    case Program::testlib:
+    case Program::ejudge: {
+      static const std::string words[] = {"ok", "wrong answer", "wrong output format", "FAIL"};
+      static const std::string outcomes[] = {"accepted", "wrong-answer", "presentation-error",
+                                             "fail"};
+      // "ok" is followed by what was accepted, which the report file does
+      // not hold.
+      const std::string word = verdict == 0 ? "ok " + accepted : words[Index(verdict)];
+      outcome.standardError = word + spaced + "\n";
+      // Written for every verdict, failures included.
+      if (report == ReportForm::plain) outcome.file = comment;
+      if (report == ReportForm::xml) {
+        outcome.file = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"" +
+                       outcomes[Index(verdict)] + "\">" + XmlEscaped(comment) + "</result>\n";
+      }
+      break;
     }
-  } else if (program == Program::kattis) {
-    // The text once, in the judgement message, failures included: the
-    // judge appends standard error to it.
-    outcome.file = StatusLine(verdict, comment) + "\n";
-  } else if (program == Program::pc2) {
-    // One line of XML, failures included; CR and LF of the text as
-    // references, which a parser keeps.
-    std::string text;
-    for (const char c : XmlEscaped(StatusLine(verdict, comment))) {
-      text += c == '\r' ? "&#13;" : c == '\n' ? "&#10;" : std::string(1, c);
+    case Program::kattis:
+      // The text once, in the judgement message, failures included: the
+      // judge appends standard error to it.
+      outcome.file = StatusLine(verdict, comment) + "\n";
+      break;
+    case Program::pc2: {
+      // One line of XML, failures included; CR and LF of the text as
+      // references, which a parser keeps.
+      std::string text;
+      for (const char c : XmlEscaped(StatusLine(verdict, comment))) {
+        text += c == '\r' ? "&#13;" : c == '\n' ? "&#10;" : std::string(1, c);
+      }
+      outcome.file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"" +
+                     Pc2Outcome(verdict) + "\" security=\"" + XmlEscaped(resultName) + "\">" +
+                     text + "</result>\n";
+      break;
     }
-    outcome.file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"" +
-                   Pc2Outcome(verdict) + "\" security=\"" + XmlEscaped(resultName) + "\">" + text +
-                   "</result>\n";
-  } else {
-    const std::string line = CmsLine(StatusLine(verdict, comment)) + "\n";
-    outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
-    outcome.standardError = verdict == 0   ? "translate:success\n"
-                            : verdict == 5 ? line
-                                           : "translate:wrong\nADMIN_MESSAGE: " + line;
+    case Program::cms: {
+      const std::string line = CmsLine(StatusLine(verdict, comment)) + "\n";
+      outcome.standardOutput = verdict == 0 ? "1.0\n" : verdict == 5 ? "" : "0.0\n";
+      outcome.standardError = verdict == 0   ? "translate:success\n"
+                              : verdict == 5 ? line
+                                             : "translate:wrong\nADMIN_MESSAGE: " + line;
+      break;
+    }
+    case Program::sio2:
+      // Three lines for a judged test; for a failure nothing SIO2 reads,
+      // the status line on standard error.
+      if (verdict == 5) {
+        outcome.standardError = StatusLine(verdict, comment) + "\n";
+      } else {
+        outcome.standardOutput = (verdict == 0 ? sio2Accepted : sio2NotAccepted) + "\n" +
+                                 StatusLine(verdict, comment) + "\n" +
+                                 (verdict == 0 ? "100" : "0") + "\n";
+      }
+      break;
   }
   return outcome;
 }

@@ -11,7 +11,7 @@
 
 namespace convention_model {
 
-enum class Program { testlib, ejudge, kattis, cms, pc2 };
+enum class Program { testlib, ejudge, kattis, cms, pc2, sio2 };
 
 // The programs as built, each named once here: the name of its binary
 // (without the .exe of the Windows build) and whether it has a Windows build.
@@ -41,6 +41,16 @@ std::string StatusLine(int verdict, const std::string& comment);
 // U+FFFD.
 std::string CmsLine(const std::string& utf8);
 
+// What an accepted output was, as the testlib family names it after "ok":
+// "YES" when its first line is YES, else "NO", a space and the count it
+// gives, in plain decimal.
+std::string AcceptedAnswer(const std::string& output);
+
+// The first line SIO2 reads from checker-sio2 for a verdict 0, 1 or 2: "OK"
+// for accepted, the one word for every other judged verdict.
+inline const std::string sio2Accepted = "OK";
+inline const std::string sio2NotAccepted = "WRONG";
+
 // The exit code of a program for a verdict 0, 1, 2 or 5; for 5 it is the
 // program's failure.
 int ExitCode(Program program, int verdict);
@@ -65,9 +75,10 @@ struct Outcome {
 // What the program makes of a verdict 0, 1, 2 or 5 with its comment, given
 // as the UTF-8 glyphs of the comment's bytes, already cut to 255 bytes. The
 // report form counts only for testlib and ejudge, the result file's name as
-// given (UTF-8) only for PC^2, which writes it back.
+// given (UTF-8) only for PC^2, which writes it back; what was accepted
+// (AcceptedAnswer) only for testlib and ejudge, which name it after "ok".
 Outcome ExpectedOutcome(Program program, ReportForm report, int verdict, const std::string& comment,
-                        const std::string& resultName = "");
+                        const std::string& resultName = "", const std::string& accepted = "");
 
 // What a program leaves for a failure with the comment when its own file
 // (the report file, the judgement message) was not written, as when it is
