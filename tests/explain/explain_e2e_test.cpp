@@ -358,21 +358,33 @@ TEST(Explanation, EverySectionWhateverStopsTheJudge) {
   }
 }
 
-// A judge that fails for want of descriptors gives FAIL, and the text says
-// that and nothing of the answer, which the judge never judged.
-TEST(Explanation, AFailureExplainsTheFailureAlone) {
+// A judge that fails for want of descriptors has judged nothing: the
+// tool's own fault, exit code 2, with the file named, never a verdict. With
+// four descriptors the input cannot be opened; with five the answer, of
+// which there is no name to give: the test's input is named.
+TEST(ToolFaults, NoDescriptorsLeftIsTheToolsFault) {
   const TempDir dir;
   dir.Write("in.txt", twoParts);
   dir.Write("out.txt", "NO\n2\n1 2\n");
-  const RunResult result = RunProgram(
-      {"/bin/sh", "-c", "exec </dev/null && ulimit -n 4 && exec \"$0\" in.txt out.txt --lang en",
-       explainProgram},
-      dir.Path(), ConsoleKind::none);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdOut,
-            "FAIL Error opening file in.txt\n\nWhere it goes wrong: the judge failed (the first "
-            "line says why), not for the test or the answer: the answer is not judged. Run it "
-            "again, and check the system's limits.\n");
+  const std::string failed = "checker-explain: the system failed to open ";
+  const struct {
+    const char* limit;
+    std::string error;
+  } cases[] = {
+      {"4", failed + "the file (no resources, or an input/output error): " + dir.File("in.txt")},
+      {"5", failed + "a file of the test (no resources, or an input/output error): " +
+                dir.File("in.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const RunResult result = RunProgram(
+        {"/bin/sh", "-c", "exec </dev/null && ulimit -n $1 && exec \"$0\" in.txt out.txt --lang en",
+         explainProgram, c.limit},
+        dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, c.error + "\n");
+  }
 }
 
 // The proof of YES: a self-loop first, else a shortest odd cycle, of those
@@ -547,36 +559,84 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
   }
 }
 
-// The picture or the page never takes the place of a file the tool reads:
-// by its name, a symbolic link or a hard link, in either mode.
-TEST(ToolFaults, NeverWritesOverAFileItReads) {
+// The picture and the page follow one rule: a name that ends in .svg or
+// .html, as the name it leads to does; an existing file with no other
+// name; never the place of a file the run reads, there or not, by the name,
+// a link or a hard link, or a second path to its folder. Nothing is
+// written, in either mode.
+TEST(ToolFaults, ThePictureAndThePageFollowOneRule) {
   const TempDir dir;
-  dir.Write("in.txt", twoParts);
-  dir.Write("out.txt", "NO\n3\n1 2 4\n");
-  dir.Write("ans.txt", "NO\n3\n1 2 4\n");
-  std::filesystem::create_symlink("in.txt", dir.File("link.svg"));
-  std::filesystem::create_hard_link(dir.File("out.txt"), dir.File("hard.svg"));
-  std::filesystem::create_directory(dir.File("tests"));
-  std::filesystem::create_directory(dir.File("outputs"));
+  for (const char* folder : {"t", "o", "tests", "outputs", "elsewhere"}) {
+    std::filesystem::create_directory(dir.File(folder));
+  }
+  dir.Write("t/05.in", twoParts);
+  dir.Write("t/05.ans", "NO\n3\n1 2 4\n");
+  dir.Write("t/06.in", twoParts);
+  dir.Write("o/05.out", "NO\n3\n1 2 4\n");
+  dir.Write("t/in.svg", twoParts);
+  dir.Write("o/out.svg", "NO\n3\n1 2 4\n");
+  std::filesystem::create_directory_symlink("o", dir.File("o2"));
+  std::filesystem::create_symlink("t/05.in", dir.File("link.svg"));
+  std::filesystem::create_symlink("o/missing.svg", dir.File("dangling.svg"));
+  std::filesystem::create_hard_link(dir.File("o/05.out"), dir.File("hard.svg"));
+  std::filesystem::create_hard_link(dir.File("t/06.in"), dir.File("other.svg"));
   dir.Write("tests/1.in", twoParts);
   dir.Write("outputs/1.out", "NO\n3\n1 2 4\n");
-  const std::vector<std::vector<std::string>> calls = {
-      {"in.txt", "out.txt", "--svg", "in.txt"},
-      {"in.txt", "out.txt", "--svg", "./out.txt"},
-      {"in.txt", "out.txt", "ans.txt", "--svg", "ans.txt"},
-      {"in.txt", "out.txt", "--svg", "link.svg"},
-      {"in.txt", "out.txt", "--svg", "hard.svg"},
-      {"--tests", "tests", "--outputs", "outputs", "--html", "tests/1.in"},
-      {"--tests", "tests", "--outputs", "outputs", "--html", "outputs/1.out"},
+  std::filesystem::create_hard_link(dir.File("t/06.in"), dir.File("elsewhere/other.html"));
+  const std::string svgEnding = "the picture's name must end in .svg: ";
+  const std::string htmlEnding = "the page's name must end in .html: ";
+  const std::string reads = "the file to write is one the tool reads: ";
+  const std::string otherNames = "the file to write has other names (hard links): ";
+  const std::vector<std::string> one = {"t/05.in", "o/05.out"};
+  const std::vector<std::string> named = {"t/in.svg", "o/out.svg"};
+  const std::vector<std::string> missing = {"t/05.in", "o/missing.svg"};
+  const std::vector<std::string> folders = {"--tests", "tests", "--outputs", "outputs"};
+  const struct {
+    std::vector<std::string> call;
+    std::string flag, target, fault;
+  } cases[] = {
+      // Another test's input, the answer beside the input, the output's
+      // own place while there is no output there.
+      {one, "--svg", "t/06.in", svgEnding},
+      {one, "--svg", "t/05.ans", svgEnding},
+      {{"t/05.in", "o/07.out"}, "--svg", "o/07.out", svgEnding},
+      {one, "--svg", "t/05.in", svgEnding},
+      {one, "--svg", "link.svg", svgEnding},
+      {one, "--svg", "hard.svg", reads},
+      {one, "--svg", "other.svg", otherNames},
+      {one, "--svg", "picture.SVG", svgEnding},
+      {one, "--svg", ".svg", svgEnding},
+      // Files read that are named like pictures: the input, the output,
+      // and the output's place when it is missing, by its name, a link to
+      // nothing, and a linked folder.
+      {named, "--svg", "t/in.svg", reads},
+      {named, "--svg", "o/out.svg", reads},
+      {missing, "--svg", "o/missing.svg", reads},
+      {missing, "--svg", "dangling.svg", reads},
+      {missing, "--svg", "o2/missing.svg", reads},
+      {folders, "--html", "tests/1.in", htmlEnding},
+      {folders, "--html", "outputs/1.out", htmlEnding},
+      {folders, "--html", "elsewhere/other.html", otherNames},
   };
-  for (const auto& args : calls) {
-    SCOPED_TRACE(args.back());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::vector<std::string> args = c.call;
+    args.insert(args.end(), {c.flag, c.target, "--lang", "en"});
     const auto before = FilesUnder(dir.Path());
     const RunResult result = Explain(args, dir.Path());
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.stdErr, "checker-explain: the file to write is one the tool reads: " +
-                                 (std::filesystem::path(dir.Path()) / args.back()).string() + "\n");
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, "checker-explain: " + c.fault + dir.File(c.target) + "\n");
     EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+  // A picture of its own name, new or written over, is written.
+  for (int run = 0; run < 2; ++run) {
+    const RunResult result =
+        Explain({"t/05.in", "o/05.out", "--svg", "elsewhere/05.svg"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0);
+    std::string picture;
+    ASSERT_TRUE(dir.Read("elsewhere/05.svg", picture));
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
   }
 }
 
@@ -860,18 +920,19 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   const std::string reads = "checker-explain: the file to write is one the tool reads: ";
   const std::string lies =
       "checker-explain: the file to write lies in a folder the tool searches: ";
+  const std::string ending = "checker-explain: the page's name must end in .html: ";
   const struct {
     std::string page;
     std::string fault;
   } cases[] = {
-      {"out/secret/orphan.out", reads},
+      {"out/secret/orphan.out", ending},
       {"hard.html", reads},
-      {"data/secret/1.in", reads},
+      {"data/secret/1.in", ending},
       {"out/page.html", lies},
       {"data/page.html", lies},
       {"real/page.html", lies},
       {"elsewhere/into-outputs/page.html", lies},
-      {"elsewhere/dangling.html", lies},
+      {"elsewhere/dangling.html", ending},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
