@@ -640,6 +640,172 @@ TEST(ToolFaults, ThePictureAndThePageFollowOneRule) {
   }
 }
 
+// Whether the program is on the system's path, for the tests that run
+// under it.
+bool Installed(const std::string& program) {
+  const TempDir dir;
+  return RunProgram({"/bin/sh", "-c", "command -v \"$0\"", program}, dir.Path(), ConsoleKind::none)
+             .exitCode == 0;
+}
+
+// The one test, with a picture and with a page, in a folder of its own.
+struct WrittenFiles {
+  TempDir dir;
+  WrittenFiles() {
+    std::filesystem::create_directory(dir.File("tests"));
+    std::filesystem::create_directory(dir.File("outputs"));
+    dir.Write("in.txt", twoParts);
+    dir.Write("out.txt", "NO\n3\n1 2 4\n");
+    dir.Write("tests/1.in", twoParts);
+    dir.Write("outputs/1.out", "NO\n3\n1 2\n");
+  }
+  // The picture's or the page's call, and its file.
+  static std::vector<std::string> Call(bool page) {
+    return page ? std::vector<std::string>{"--tests", "tests",        "--outputs", "outputs",
+                                           "--html",  "written.html", "--lang",    "en"}
+                : std::vector<std::string>{"in.txt",      "out.txt", "--svg",
+                                           "written.svg", "--lang",  "en"};
+  }
+  static std::string Name(bool page) { return page ? "written.html" : "written.svg"; }
+};
+
+// A file-size limit smaller than the picture or the page never ends the
+// tool (SIGXFSZ) and is found before the first byte: a new file is never
+// made, an existing one keeps its old bytes whole, and the tool ends with
+// its own fault.
+TEST(ToolFaults, AFileSizeLimitLeavesEveryFileWhole) {
+  for (const bool page : {false, true}) {
+    for (const bool existing : {false, true}) {
+      SCOPED_TRACE(std::string(page ? "page" : "picture") + (existing ? ", existing" : ", new"));
+      const WrittenFiles files;
+      if (existing) files.dir.Write(WrittenFiles::Name(page), "old");
+      std::vector<std::string> argv{"/bin/sh", "-c", "ulimit -f 1 && exec \"$@\"", "sh",
+                                    explainProgram};
+      for (const std::string& a : WrittenFiles::Call(page)) argv.push_back(a);
+      const auto before = FilesUnder(files.dir.Path());
+      const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.stdErr,
+                "checker-explain: a file-size limit does not allow writing the file " +
+                    files.dir.File(WrittenFiles::Name(page)) + "\n");
+      EXPECT_EQ(FilesUnder(files.dir.Path()), before);
+    }
+  }
+}
+
+// A write that the system fails after the file was opened (no room, a
+// failed close, a descriptor that cannot be made blocking) leaves no new
+// file behind; an existing one that fails at its first byte keeps its
+// bytes. Each failure is made by strace on the written file alone.
+TEST(ToolFaults, AFailedWriteLeavesNoNewFile) {
+  if (!Installed("strace")) GTEST_SKIP() << "strace is not installed: no failure can be made";
+  const struct {
+    const char* failure;
+    bool existing;
+  } cases[] = {
+      {"write:error=ENOSPC", false},
+      {"write:error=ENOSPC", true},
+      {"close:error=EIO", false},
+      {"fcntl:error=EIO:when=2", false},
+  };
+  for (const bool page : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(page ? "page, " : "picture, ") + c.failure +
+                   (c.existing ? ", existing" : ", new"));
+      const WrittenFiles files;
+      const std::string written = files.dir.File(WrittenFiles::Name(page));
+      if (c.existing) files.dir.Write(WrittenFiles::Name(page), "old");
+      std::vector<std::string> argv{
+          "strace",      "-o", "/dev/null", "-P", written, "-e", std::string("inject=") + c.failure,
+          explainProgram};
+      for (const std::string& a : WrittenFiles::Call(page)) argv.push_back(a);
+      const auto before = FilesUnder(files.dir.Path());
+      const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.stdErr, "checker-explain: cannot write the file " + written + "\n");
+      EXPECT_EQ(FilesUnder(files.dir.Path()), before);
+    }
+  }
+}
+
+// The explanation reads the test and the output a second time, after the
+// judge: a read or an open that fails there is the tool's fault, never
+// blamed on the test, in either mode. Where the judge failed to read the
+// file too, that is its verdict, and explained.
+TEST(ToolFaults, ASecondReadThatFailsIsTheToolsFault) {
+  if (!Installed("strace")) GTEST_SKIP() << "strace is not installed: no failure can be made";
+  const WrittenFiles files;
+  const std::string again = "checker-explain: the file cannot be read a second time: ";
+  const struct {
+    std::string file;  // from the folder
+    const char* failure;
+    bool folder;
+  } cases[] = {
+      {"in.txt", "read:error=EIO:when=3", false},
+      {"out.txt", "read:error=EIO:when=3", false},
+      {"in.txt", "fcntl:error=EIO:when=3", false},
+      {"out.txt", "fcntl:error=EIO:when=3", false},
+      {"tests/1.in", "read:error=EIO:when=3", true},
+      {"outputs/1.out", "read:error=EIO:when=3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.failure);
+    std::vector<std::string> argv{"strace",
+                                  "-o",
+                                  "/dev/null",
+                                  "-P",
+                                  files.dir.File(c.file),
+                                  "-e",
+                                  std::string("inject=") + c.failure,
+                                  explainProgram};
+    for (const std::string& a : WrittenFiles::Call(c.folder)) argv.push_back(a);
+    const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, again + files.dir.File(c.file) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(files.dir.File(WrittenFiles::Name(c.folder))));
+  }
+  // Every read of /proc/self/mem fails: the judge's own failure.
+  const RunResult judged = Explain({"in.txt", "/proc/self/mem", "--lang", "en"}, files.dir.Path());
+  EXPECT_EQ(judged.exitCode, 1);
+  EXPECT_EQ(judged.stdOut,
+            "FAIL Error reading file\n\nWhere it goes wrong: the output file cannot be read.\n");
+}
+
+// A second path to a searched folder, a bind mount, is the same folder: the
+// page is refused there, as in the folder itself. The mounts are made in a
+// mount namespace of their own, which ends with the run.
+TEST(FolderMode, ABindMountedFolderIsTheFolder) {
+  const TempDir dir;
+  for (const char* folder : {"T", "O", "bT", "bO"})
+    std::filesystem::create_directory(dir.File(folder));
+  dir.Write("T/9.in", twoParts);
+  dir.Write("O/9.out", "NO\n3\n1 2 4\n");
+  const std::string mounts = "unshare --mount --propagation private /bin/sh -c ";
+  const RunResult probe = RunProgram({"/bin/sh", "-c", mounts + "'mount --bind T bT' 2>&1"},
+                                     dir.Path(), ConsoleKind::none);
+  if (probe.exitCode != 0) {
+    GTEST_SKIP() << "no bind mount can be made here (as root, with unshare and mount): "
+                 << FirstLine(probe.stdOut);
+  }
+  const std::string lies =
+      "checker-explain: the file to write lies in a folder the tool searches: ";
+  for (const char* page : {"bT/9.html", "bO/9.html"}) {
+    SCOPED_TRACE(page);
+    const auto before = FilesUnder(dir.Path());
+    const RunResult result = RunProgram(
+        {"/bin/sh", "-c",
+         mounts + "'mount --bind T bT && mount --bind O bO && exec \"$0\" --tests T --outputs O "
+                  "--html \"$1\"' \"$0\" \"$1\"",
+         explainProgram, page},
+        dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, lies + dir.File(page) + "\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+}
+
 TEST(FolderMode, KattisLayout) {
   const TempDir dir;
   std::filesystem::create_directories(dir.File("data/sample"));
