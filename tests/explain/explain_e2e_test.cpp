@@ -910,6 +910,41 @@ TEST(FolderMode, NamesCannotActOnTheTerminal) {
   EXPECT_NE(page.find("<td>тест</td>"), std::string::npos);
 }
 
+// Names are shown one-to-one: a real escape byte and the text of its escape
+// differ, and a character that reorders, hides or breaks text is shown by
+// the escapes of its bytes, so that no name can pass for another, on the
+// table and on the page alike.
+TEST(FolderMode, NamesAreShownOneToOne) {
+  const TempDir dir;
+  std::filesystem::create_directories(dir.File("tests"));
+  std::filesystem::create_directories(dir.File("out"));
+  const struct {
+    std::string name;
+    std::string shown;
+  } names[] = {
+      {"e\x1b", "e\\x1B"},
+      {"e\\x1B", "e\\\\x1B"},
+      {"01\u202Eni.50", "01\\xE2\\x80\\xAEni.50"},
+      {"m\u009B31m", "m\\xC2\\x9B31m"},
+      {"s\u2028t", "s\\xE2\\x80\\xA8t"},
+  };
+  for (const auto& n : names) dir.Write("tests/" + n.name + ".in", twoParts);
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", "out", "--html", "page.html", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  std::string page;
+  ASSERT_TRUE(dir.Read("page.html", page));
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.shown);
+    EXPECT_NE(result.stdOut.find("\n" + n.shown + " "), std::string::npos) << result.stdOut;
+    EXPECT_NE(page.find("\">" + n.shown + "</a></td>"), std::string::npos);
+  }
+  for (const char* hidden : {"\x1b", "\u202E", "\u009B", "\u2028"}) {
+    EXPECT_EQ(result.stdOut.find(hidden), std::string::npos);
+    EXPECT_EQ(page.find(hidden), std::string::npos);
+  }
+}
+
 // No tests found is the tool's own fault, never success: an empty folder, a
 // folder of other files, the outputs folder given for the tests.
 TEST(FolderMode, NoTestsFoundIsTheToolsFault) {
