@@ -17,7 +17,6 @@ namespace {
 
 CHECKER_MESSAGE(textMissingFile, "Отсутствует файл ", "Missing file ");
 CHECKER_MESSAGE(textReadPastEnd, "Чтение после конца файла", "Read past the end of the file");
-CHECKER_MESSAGE(textReadError, "Ошибка чтения файла", "Error reading file");
 CHECKER_MESSAGE(textTooLong, "Слишком длинная строка во входном файле",
                 "Line too long in the input file");
 CHECKER_MESSAGE(textUnexpectedEnd, "Неожиданный конец файла, ожидалось целое число",

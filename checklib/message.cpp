@@ -11,6 +11,7 @@ constinit Language languageInForce = languageRussian;
 }  // namespace
 
 CHECKER_MESSAGE(textOpenError, "Ошибка открытия файла ", "Error opening file ");
+CHECKER_MESSAGE(textReadError, "Ошибка чтения файла", "Error reading file");
 CHECKER_MESSAGE(textNoResultFile, "Невозможно создать файл с результатом проверки ",
                 "Cannot create the check result file ");
 

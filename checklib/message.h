@@ -95,5 +95,8 @@ class Message {
 // + the file's name: a file whose open the system failed for want of its
 // resources, whose size it would not tell, or whose name is too long.
 extern const Message textOpenError;
+// A file whose read the system failed (for a file other than the output,
+// + " (" + its name + ")").
+extern const Message textReadError;
 // + the file's name: a result file that cannot be created or written.
 extern const Message textNoResultFile;

@@ -111,5 +111,5 @@ struct Report {
 // For a report's own file; whether it may be written at all is Finish's
 // question (ResultFile::refused).
 bool WriteWholeFile(const ShortString& name, std::string_view bytes);
-// The same for a name of any length (checker-explain's picture and page).
+// The same for a name of any length.
 bool WriteWholeFile(const char* name, std::string_view bytes);

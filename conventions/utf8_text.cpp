@@ -90,4 +90,19 @@ std::size_t PrintableLength(std::string_view text) {
   return want;
 }
 
+bool HidesText(std::string_view character) {
+  char32_t code = 0;
+  if (character.size() == 2) {
+    code = static_cast<char32_t>(character[0] & 0x1F) << 6 | (character[1] & 0x3F);
+  } else if (character.size() == 3) {
+    code = static_cast<char32_t>(character[0] & 0x0F) << 12 |
+           static_cast<char32_t>(character[1] & 0x3F) << 6 | (character[2] & 0x3F);
+  } else {
+    return false;
+  }
+  return (code >= 0x80 && code <= 0x9F) || (code >= 0x200B && code <= 0x200F) || code == 0x061C ||
+         code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
 }  // namespace utf8_text

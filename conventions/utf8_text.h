@@ -38,6 +38,13 @@ std::string_view HexEscape(unsigned char byte, char* out);
 // printable ASCII byte or a well-formed sequence of 2 to 4 bytes), 0 when
 // it starts with a control byte, byte 127 or a byte that is not UTF-8.
 std::size_t PrintableLength(std::string_view text);
+// Whether a whole UTF-8 character hides or reorders the text around it: a
+// C1 control (U+0080 to U+009F; U+009B starts a terminal's sequence), a bidi
+// embedding, override or isolate (U+202A to U+202E, U+2066 to U+2069) or
+// mark (U+200E, U+200F, U+061C), a line or paragraph separator (U+2028,
+// U+2029), a zero-width space, joiner or non-joiner (U+200B to U+200D), or
+// U+FEFF.
+bool HidesText(std::string_view character);
 
 }  // namespace utf8_text
 
@@ -94,16 +101,27 @@ class BasicUtf8Text {
     return Append("\"");
   }
   // A file's name as the system gave it: UTF-8 characters as they are, so
-  // that a name in any script reads, and every control byte, byte 127 and
-  // byte that is not UTF-8 as an escape, so that a name can neither act on
-  // a terminal nor spoil the UTF-8 of a table or a page.
+  // that a name in any script reads, and as escapes every byte that could
+  // act on a terminal, spoil the UTF-8 of a table or a page, or make one
+  // name look like another: a control byte, byte 127, a byte that is not
+  // UTF-8, each byte of a character that hides or reorders text
+  // (utf8_text::HidesText), and the backslash itself, so that the escapes
+  // read back to the bytes one way only.
   BasicUtf8Text& AppendName(std::string_view name) {
     char escape[4];
     while (!name.empty()) {
-      const std::size_t length = utf8_text::PrintableLength(name);
-      Append(length == 0 ? utf8_text::HexEscape(static_cast<unsigned char>(name[0]), escape)
-                         : name.substr(0, length));
-      name.remove_prefix(length == 0 ? 1 : length);
+      std::size_t length = utf8_text::PrintableLength(name);
+      if (length == 1 && name[0] == '\\') {
+        Append("\\\\");
+      } else if (length > 0 && !utf8_text::HidesText(name.substr(0, length))) {
+        Append(name.substr(0, length));
+      } else {
+        length = length == 0 ? 1 : length;
+        for (std::size_t k = 0; k < length; ++k) {
+          Append(utf8_text::HexEscape(static_cast<unsigned char>(name[k]), escape));
+        }
+      }
+      name.remove_prefix(length);
     }
     return *this;
   }

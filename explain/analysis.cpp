@@ -23,8 +23,12 @@ bool IsBlank(int c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 // where the current one starts, so that bytes are not counted one by one.
 class Scanner {
  public:
-  explicit Scanner(const std::filesystem::path& path)
-      : file(host::OpenForReading(path.string().c_str()).file) {
+  // An open that the system fails for want of its resources (or for an
+  // input/output error) is a failed read, never a missing file.
+  explicit Scanner(const std::filesystem::path& path) {
+    const host::Opening opening = host::OpenForReading(path.string().c_str());
+    file = opening.file;
+    failed = opening.resourceFault;
     if (file != host::noFile) Refill();
   }
   ~Scanner() {
@@ -167,7 +171,7 @@ class Scanner {
     length = static_cast<std::size_t>(count);
   }
 
-  host::FileHandle file;
+  host::FileHandle file = host::noFile;
   std::array<char, 1 << 16> buffer{};
   std::size_t position = 0;
   std::size_t length = 0;
@@ -598,7 +602,7 @@ AnswerFacts ReadAnswer(const std::filesystem::path& output, const GraphFacts& gr
   AnswerFacts answer;
   Scanner scanner(output);
   if (!scanner.Opened()) {
-    answer.fault = Fault::noOutput;
+    answer.fault = scanner.Failed() ? Fault::readError : Fault::noOutput;
     return answer;
   }
   answer.read = true;

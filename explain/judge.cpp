@@ -1,7 +1,7 @@
 // explain/judge.cpp
 #include "explain/judge.h"
 
-#include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "checker/answer.h"
@@ -12,6 +12,19 @@
 
 namespace explain {
 namespace {
+
+// The system's own failure (no descriptors or memory left, an input/output
+// error), said of the file or, when the judge had no name for it, the test.
+CHECKER_MESSAGE(textNoResources,
+                "система не смогла открыть файл (нет ресурсов или ошибка "
+                "ввода-вывода): ",
+                "the system failed to open the file (no resources, or an "
+                "input/output error): ");
+CHECKER_MESSAGE(textNoResourcesForTest,
+                "система не смогла открыть файл теста (нет ресурсов "
+                "или ошибка ввода-вывода): ",
+                "the system failed to open a file of the test (no "
+                "resources, or an input/output error): ");
 
 // What the run's report was handed, settled.
 Judgement captured;
@@ -40,9 +53,7 @@ Judgement JudgeTest(const std::filesystem::path& input, const std::filesystem::p
   const host::Opening opening = host::OpenForReading(output.string().c_str());
   // An open the system failed for want of its resources says nothing of the
   // output: the tool's own fault, not a missing output.
-  if (opening.resourceFault) {
-    throw std::runtime_error("no resources to open " + output.string());
-  }
+  if (opening.resourceFault) throw SystemRefused{&textNoResources, output.string()};
   const host::FileHandle stream = opening.file;
 
   std::error_code ignored;
@@ -81,6 +92,22 @@ Judgement JudgeTest(const std::filesystem::path& input, const std::filesystem::p
   answerReader.Close();
   if (!streamGiven && stream != host::noFile) host::CloseReading(stream);
   if (!before.empty()) std::filesystem::current_path(before, ignored);
+  const std::string_view openError = textOpenError.Text().View();
+  if (captured.verdict == verdictFail && captured.comment.View().starts_with(openError)) {
+    const std::string_view named = captured.comment.View().substr(openError.size());
+    const struct {
+      const ShortString& judgeName;
+      std::string path;
+    } files[] = {{inputName, input.string()},
+                 {JudgeName(output, working), output.string()},
+                 {answerName, answer ? answer->string() : std::string()}};
+    for (const auto& file : files) {
+      if (!named.empty() && named == file.judgeName.View()) {
+        throw SystemRefused{&textNoResources, file.path};
+      }
+    }
+    throw SystemRefused{&textNoResourcesForTest, input.string()};
+  }
   return captured;
 }
 

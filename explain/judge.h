@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "checklib/message.h"
 #include "checklib/verdict.h"
@@ -19,12 +20,23 @@ struct RunEnded {
   int exitCode;
 };
 
+// The tool's own fault met while it judges or reads a test: what the
+// system refused it (the text) and the file's name. It ends the tool, never
+// as a verdict on the test.
+struct SystemRefused {
+  const Message* why;
+  std::string name;
+};
+
 // Judges the test in the language and gives the settled judgement:
 // accepted, wrong answer, presentation error or checker failure, as the
 // Kattis report takes it. Paths are absolute; the answer may be absent. An
 // output that cannot be opened is the judge's missing file. The working
 // folder is the input's folder while the judge runs, and the one before
-// afterwards.
+// afterwards. A file the system failed to open for want of its resources
+// (or whose size it would not tell), which the judge ends as a checker
+// failure, is the tool's fault instead: SystemRefused, naming the file, or
+// the test's input when the judge had no name for it (no answer given).
 Judgement JudgeTest(const std::filesystem::path& input, const std::filesystem::path& output,
                     const std::optional<std::filesystem::path>& answer, Language language);
 

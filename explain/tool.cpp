@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "checklib/report.h"
+#include "checklib/message.h"
 #include "checklib/verdict.h"
 #include "explain/analysis.h"
 #include "explain/folder.h"
@@ -16,6 +16,7 @@
 #include "explain/svg.h"
 #include "explain/terminal.h"
 #include "explain/text.h"
+#include "explain/written.h"
 #include "host/files.h"
 #include "host/streams.h"
 
@@ -38,6 +39,19 @@ CHECKER_MESSAGE(textWouldOverwrite, "файл для записи совпада
                 "the file to write is one the tool reads: ");
 CHECKER_MESSAGE(textInsideSearched, "файл для записи лежит в просматриваемой папке: ",
                 "the file to write lies in a folder the tool searches: ");
+CHECKER_MESSAGE(textFolderNotTold,
+                "невозможно узнать, не лежит ли файл для записи в просматриваемой папке: ",
+                "cannot tell whether the file to write lies in a folder the tool searches: ");
+CHECKER_MESSAGE(textPictureEnding,
+                "имя картинки должно кончаться на .svg: ", "the picture's name must end in .svg: ");
+CHECKER_MESSAGE(textPageEnding,
+                "имя страницы должно кончаться на .html: ", "the page's name must end in .html: ");
+CHECKER_MESSAGE(textOtherNames, "у файла для записи есть другие имена (жёсткие ссылки): ",
+                "the file to write has other names (hard links): ");
+CHECKER_MESSAGE(textTooLongToWrite, "ограничение размера файла не даёт записать файл ",
+                "a file-size limit does not allow writing the file ");
+CHECKER_MESSAGE(textReadAgain,
+                "файл не читается повторно: ", "the file cannot be read a second time: ");
 CHECKER_MESSAGE(textNoTests, "нет тестов в папке ", "no tests in the folder ");
 CHECKER_MESSAGE(textLayouts,
                 ": искались NAME.in (Kattis, DOMjudge) и файлы с именем из одних цифр "
@@ -183,17 +197,107 @@ fs::path LinkTarget(fs::path name) {
   return name;
 }
 
-// Whether the file to write lies, where it really is, links resolved, in a
-// folder searched or below one: a page among the tests or the outputs would
-// be found by the next run, or take the place of what a later one lists.
-bool LiesInSearched(const fs::path& written, const std::vector<fs::path>& searched) {
+host::FileIdentity FolderOf(const fs::path& file) {
+  return FolderIdentity(file.parent_path().string().c_str());
+}
+
+// Whether the file to write takes the place of a file read, whether or not
+// that one is there now (an output not yet written, a link to nothing): the
+// same name, links followed, in the same folder by its identity, so that
+// a second path to a folder (a link, a bind mount) is no other place. A
+// folder the system cannot tell may be any.
+bool TakesThePlaceOf(const fs::path& written, const std::vector<fs::path>& read) {
+  const fs::path target = LinkTarget(written);
+  std::optional<host::FileIdentity> folder;
+  for (const fs::path& file : read) {
+    const fs::path place = LinkTarget(file);
+    if (place.filename() != target.filename()) continue;
+    if (!folder) folder = FolderOf(target);
+    const host::FileIdentity other = FolderOf(place);
+    if (folder->state == host::identityUnknown || other.state == host::identityUnknown ||
+        host::SameFile(*folder, other)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the file to write lies, where it really is, in a folder searched
+// or below one: a page among the tests or the outputs would be found by the
+// next run, or take the place of what a later one lists. Each folder on the
+// way up is compared with the folders searched by its identity, so that a
+// second path to one (a link, a bind mount, a second mount) is found too;
+// a folder that cannot be told is not told (notTold) and fails the check.
+bool LiesInSearched(const fs::path& written, const std::vector<fs::path>& searched, bool& notTold) {
+  notTold = false;
   std::error_code error;
   const fs::path folder = fs::canonical(LinkTarget(written).parent_path(), error);
   if (error) return false;  // no such folder: nothing can be written there
-  for (fs::path at = folder;; at = at.parent_path()) {
-    if (std::find(searched.begin(), searched.end(), at) != searched.end()) return true;
+  std::vector<host::FileIdentity> identities;
+  for (const fs::path& at : searched) {
+    identities.push_back(FolderIdentity(at.string().c_str()));
+    notTold = notTold || identities.back().state == host::identityUnknown;
+  }
+  for (fs::path at = folder; !notTold; at = at.parent_path()) {
+    const host::FileIdentity identity = FolderIdentity(at.string().c_str());
+    notTold = identity.state == host::identityUnknown;
+    for (const host::FileIdentity& one : identities) {
+      if (host::SameFile(identity, one)) return true;
+    }
     if (at == at.parent_path()) return false;
   }
+  return true;
+}
+
+// The one rule for a file the tool writes, a picture or a page: its name
+// ends in its own ending, and so does the name it leads to through links,
+// which no test, answer or output of any layout has; an existing file is
+// written over only when it has no other name (a hard link could be a
+// jury's file of any name); and it never takes the place of a file the run
+// reads, there or not. The fault, or null when it may be written.
+const Message* RefusedTarget(const fs::path& written, std::string_view ending,
+                             const Message& wrongEnding, const std::vector<fs::path>& read) {
+  const auto ends = [ending](const fs::path& name) {
+    const std::string base = name.filename().string();
+    return base.size() > ending.size() && base.ends_with(ending);
+  };
+  const fs::path target = LinkTarget(written);
+  if (!ends(written) || !ends(target)) return &wrongEnding;
+  if (IsOneOf(written, read) || TakesThePlaceOf(written, read)) return &textWouldOverwrite;
+  std::error_code error;
+  if (fs::exists(target, error) || error) {
+    const std::uintmax_t names = fs::hard_link_count(target, error);
+    if (error || names > 1) return &textOtherNames;
+  }
+  return nullptr;
+}
+
+// Writes the tool's file: 0, or the tool's fault.
+int WriteTarget(const fs::path& written, std::string_view bytes) {
+  switch (WriteToolFile(written.string(), bytes)) {
+    case Written::whole:
+      return 0;
+    case Written::tooLong:
+      return ToolFault(textTooLongToWrite, written.string());
+    case Written::failed:
+      break;
+  }
+  return ToolFault(textCannotWrite, written.string());
+}
+
+// The test and the answer read again for the explanation. A read that the
+// system fails there, while the judge read the same files, is the tool's
+// fault, never the test's: only when the judge failed to read too is it the
+// judgement's, and explained.
+void ReadAgain(const Judgement& judged, const fs::path& input, const fs::path& output,
+               GraphFacts& graph, AnswerFacts& answer) {
+  graph = ReadGraph(input);
+  answer = ReadAnswer(output, graph);
+  const bool judgeFailedToRead = judged.verdict == verdictFail &&
+                                 judged.comment.View().starts_with(::textReadError.Text().View());
+  if (judgeFailedToRead) return;
+  if (graph.fault == TokenFault::readError) throw SystemRefused{&textReadAgain, input.string()};
+  if (answer.fault == Fault::readError) throw SystemRefused{&textReadAgain, output.string()};
 }
 
 std::optional<fs::path> Absolute(const std::optional<std::string>& name) {
@@ -207,18 +311,23 @@ int OneTest(const Call& call) {
       Absolute(call.positional.size() == 3 ? std::optional(call.positional[2]) : std::nullopt);
   const std::optional<fs::path> svg = Absolute(call.svg);
 
-  if (svg && IsOneOf(*svg, {input, output, answer.value_or(input)})) {
-    return ToolFault(textWouldOverwrite, svg->string());
+  if (svg) {
+    std::vector<fs::path> read{input, output};
+    if (answer) read.push_back(*answer);
+    if (const Message* refused = RefusedTarget(*svg, ".svg", textPictureEnding, read)) {
+      return ToolFault(*refused, svg->string());
+    }
   }
 
   const Judgement judged = JudgeTest(input, output, answer, LanguageInForce());
-  const GraphFacts graph = ReadGraph(input);
-  const AnswerFacts read = ReadAnswer(output, graph);
+  GraphFacts graph;
+  AnswerFacts read;
+  ReadAgain(judged, input, output, graph, read);
   Text text;
   text << StatusLineUtf8(judged) << "\n\n" << Explanation(graph, read, judged.verdict);
   WriteOut(text.Str());
-  if (svg && !WriteWholeFile(svg->string().c_str(), PictureFile(graph, read))) {
-    return ToolFault(textCannotWrite, svg->string());
+  if (svg) {
+    if (const int fault = WriteTarget(*svg, PictureFile(graph, read))) return fault;
   }
   return judged.verdict == verdictOk ? 0 : 1;
 }
@@ -320,10 +429,14 @@ PageRow TestRow(const FolderTest& test, const fs::path& outputs, bool explained)
     }
   }
   if (!explained || !NotAccepted(row.kind)) return row;
-  const GraphFacts graph = ReadGraph(test.input);
+  GraphFacts graph;
   AnswerFacts answer;
-  answer.fault = Fault::noOutput;
-  if (judged) answer = ReadAnswer(test.outputs[0], graph);
+  if (judged) {
+    ReadAgain(*judged, test.input, test.outputs[0], graph, answer);
+  } else {
+    graph = ReadGraph(test.input);
+    answer.fault = Fault::noOutput;
+  }
   const Verdict verdict = judged ? judged->verdict : verdictPresentationError;
   row.explanation = firstLine + "\n\n" + Explanation(graph, answer, verdict);
   row.picture = PictureData(graph, answer);
@@ -452,19 +565,23 @@ int Folder(const Call& call) {
     layouts << textLayouts;
     return ToolFault(textNoTests, tests.string() + layouts.Str());
   }
-  if (html && IsOneOf(*html, FilesOf(pairing, tests, outputs))) {
-    return ToolFault(textWouldOverwrite, html->string());
-  }
-  if (html && LiesInSearched(*html, pairing.searched)) {
-    return ToolFault(textInsideSearched, html->string());
+  if (html) {
+    if (const Message* refused =
+            RefusedTarget(*html, ".html", textPageEnding, FilesOf(pairing, tests, outputs))) {
+      return ToolFault(*refused, html->string());
+    }
+    bool notTold = false;
+    if (LiesInSearched(*html, pairing.searched, notTold)) {
+      return ToolFault(notTold ? textFolderNotTold : textInsideSearched, html->string());
+    }
   }
   const std::vector<PageRow> rows = Rows(call, pairing, outputs, html.has_value());
   std::size_t notAccepted = 0;
   for (const PageRow& row : rows) notAccepted += NotAccepted(row.kind) ? 1 : 0;
   const std::string summary = Summary(pairing, notAccepted);
   WriteOut(Table(rows, summary));
-  if (html && !WriteWholeFile(html->string().c_str(), Page(rows, summary))) {
-    return ToolFault(textCannotWrite, html->string());
+  if (html) {
+    if (const int fault = WriteTarget(*html, Page(rows, summary))) return fault;
   }
   // 0 only when every test was found and judged, every one accepted, and
   // every output belongs to a test.
@@ -488,6 +605,8 @@ int RunTool(const std::vector<std::string>& arguments, const char* locale) {
   // ends the tool as its own fault, with one line, never as a crash.
   try {
     return call.tests ? Folder(call) : OneTest(call);
+  } catch (const SystemRefused& refused) {
+    return ToolFault(*refused.why, refused.name);
   } catch (const std::exception& e) {
     return ToolFault(textSystemRefused, e.what());
   }

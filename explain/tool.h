@@ -1,9 +1,9 @@
 // explain/tool.h: checker-explain's two ways of working, from the command
 // line to the exit code: 0 every test found and judged, every one accepted,
-// and every output a test's; 1 otherwise; 2 the tool's own
-// fault (a wrong call, a folder that cannot be listed, no test found, a file
-// that cannot be written or that would replace one the run reads or lie in a
-// folder it searches), with one line on standard error.
+// and every output a test's; 1 otherwise; 2 the tool's own fault (a wrong
+// call, a folder that cannot be listed, no test found, a picture or page
+// refused by its one rule or not written whole, a test's file the system
+// fails to open or to read again), with one line on standard error.
 #pragma once
 
 #include <string>

@@ -104,7 +104,8 @@ struct WriteOpening {
 // Opens a file for writing from its start: creates it when the name names
 // none (created), else opens the existing one, which is not emptied: its old
 // bytes stay until the new ones are written over them and CutAtLength drops
-// the rest. noFile on failure. The open never waits: a FIFO that nobody
+// the rest. noFile on failure, and a file this open created and could not
+// make ready is removed again. The open never waits: a FIFO that nobody
 // reads fails to open. A name that named a file a moment ago and none now
 // (removed by another run, or a link to nothing) is opened as an open that
 // may create, and counts as not created.

@@ -126,6 +126,8 @@ WriteOpening OpenForWriting(const char* name) {
     if (opening.file < 0) return WriteOpening{};
   }
   if (!BlockingAgain(static_cast<int>(opening.file))) {
+    // A file this open made is not left behind, empty, for a result.
+    if (opening.created) DiscardCreated(opening.file, name);
     close(static_cast<int>(opening.file));
     return WriteOpening{};
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checklib/run.h"
+#include "tests/checklib/token_tables.h"
 #include "tests/support/fake_host.h"
 
 namespace {
@@ -15,31 +16,13 @@ using namespace std::string_literals;
 
 constexpr const char* unexpectedEnd = "Неожиданный конец файла, ожидалось целое число";
 constexpr const char* tooLong = "Слишком длинная строка во входном файле";
-constexpr const char* tooBig = "Слишком большое число (ожидалось Integer)";
 
 std::string NotAnInteger(const std::string& token) {
   return "Вместо \"" + token + "\" ожидалось целое число";
 }
 
-// Where a number stands decides the way the reader takes. Alone near the end
-// of the data it goes the general way; with sixteen bytes buffered from the
-// lookahead on and at most two blanks before it, a number of up to seven
-// digits is parsed in place (with whole-buffer reads). Every row of the
-// integer tables is read in each of these places.
-struct Place {
-  const char* name;
-  std::string before;
-  std::string after;
-  // The number that follows the token, read next.
-  std::optional<std::int32_t> next;
-};
-const Place places[] = {
-    {"alone, at the end", "", "", std::nullopt},
-    {"alone, between blanks", "  ", "\r\n", std::nullopt},
-    {"before many blanks", "", "\r\n" + std::string(16, ' '), std::nullopt},
-    {"after a blank, before more numbers", " ", " 12345 6 7 8 9 10 11\n", 12345},
-    {"after CR LF, before more numbers", "\r\n", "\t12345 6 7 8 9 10 11\n", 12345},
-};
+using token_tables::Place;
+using token_tables::places;
 
 using Read = std::int32_t (*)(FileReader&);
 std::int32_t ReadLongOf(FileReader& reader) { return reader.ReadLong(); }
@@ -92,74 +75,15 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
 INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0));
 
 TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
-  struct Case {
-    std::string token;
-    std::optional<std::int32_t> value;
-  };
-  const Case cases[] = {
-      {"0", 0},
-      {"42", 42},
-      {"1234567", 1234567},
-      {"12345678", 12345678},
-      {"+5", 5},
-      {"-0", 0},
-      {"007", 7},
-      {"$1F", 31},
-      {"$1f", 31},
-      {"-$1F", -31},
-      {"+$10", 16},
-      {"$FFFFFFFF", -1},
-      {"$80000000", INT32_MIN},
-      {"2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-      {"-$80000000", INT32_MIN},
-      {"-$1", -1},
-      {"$000000000000FF", 255},
-      {"0000000000000000000002147483647", INT32_MAX},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"$100000000", std::nullopt},
-      {"99999999999", std::nullopt},
-      {"1e3", std::nullopt},
-      {"0x1F", std::nullopt},
-      {"1.0", std::nullopt},
-      {"+-5", std::nullopt},
-      {"+", std::nullopt},
-      {"-", std::nullopt},
-      {"$", std::nullopt},
-      {"12abc", std::nullopt},
-      {"7x", std::nullopt},
-      {"1234567x", std::nullopt},
-      {"$-1", std::nullopt},
-      {"$G", std::nullopt},
-      {"12,", std::nullopt},
-      {"1\f", std::nullopt},
-      {"\xB0", std::nullopt},
-  };
-  for (const Case& c : cases) {
+  for (const token_tables::IntegerToken& c : token_tables::integerSyntax) {
     ExpectEverywhere(c.token, c.value, NotAnInteger(Glyphs(c.token)), ReadLongOf);
   }
 }
 
 TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
-  struct Case {
-    std::string token;
-    std::optional<std::int16_t> value;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"32767", 32767, ""},
-      {"-32768", -32768, ""},
-      {"$FFFFFFFF", -1, ""},
-      {"32768", std::nullopt, tooBig},
-      {"-32769", std::nullopt, tooBig},
-      {"$FFFF", std::nullopt, tooBig},
-      {"-2147483648", std::nullopt, tooBig},
-      {"40000", std::nullopt, tooBig},
-      {"1234567", std::nullopt, tooBig},
-      {"99999999999", std::nullopt, NotAnInteger("99999999999")},
-  };
-  for (const Case& c : cases) ExpectEverywhere(c.token, c.value, c.message, ReadIntOf);
+  for (const token_tables::ShortToken& c : token_tables::sixteenBits) {
+    ExpectEverywhere(c.token, c.value, c.message, ReadIntOf);
+  }
 }
 
 TEST_P(FileReaderTest, LineEnds) {

@@ -286,7 +286,23 @@ TEST(Utf8Text, EscapesFileBytesNamesAndXml) {
   } escapeCases[] = {
       {"YES", "\"YES\"", "YES", "YES"},
       {std::string_view("a\0\t\r\n\"\\", 7), "\"a\\x00\\t\\r\\n\\\"\\\\\"",
-       "a\\x00\\x09\\x0D\\x0A\"\\", std::string("a\0\t\r\n&quot;\\", 12)},
+       "a\\x00\\x09\\x0D\\x0A\"\\\\", std::string("a\0\t\r\n&quot;\\", 12)},
+      // One-to-one: a real escape byte and the four bytes of its escape
+      // differ, and so do the characters that hide or reorder text from
+      // the escapes of their bytes.
+      {"e\x1b", "", "e\\x1B", ""},
+      {"e\\x1B", "", "e\\\\x1B", ""},
+      {"01\u202Eni.50", "", "01\\xE2\\x80\\xAEni.50", ""},
+      {"a\u009B31m", "", "a\\xC2\\x9B31m", ""},
+      {"a\u2028b\u2029c", "", "a\\xE2\\x80\\xA8b\\xE2\\x80\\xA9c", ""},
+      {"\u200E\u200F\u061C", "", "\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9C", ""},
+      {"\u200B\u200C\u200D\uFEFF\u2066\u2069\u202A", "",
+       "\\xE2\\x80\\x8B\\xE2\\x80\\x8C\\xE2\\x80\\x8D\\xEF\\xBB\\xBF\\xE2\\x81\\xA6"
+       "\\xE2\\x81\\xA9\\xE2\\x80\\xAA",
+       ""},
+      // Their neighbours read as they are.
+      {"\u00A0\u200A\u2010\u202F\u2065\u206A\u061B", "",
+       "\u00A0\u200A\u2010\u202F\u2065\u206A\u061B", ""},
       {"тест\x1b[31m", "\"\\xD1\\x82\\xD0\\xB5\\xD1\\x81\\xD1\\x82\\x1B[31m\"", "тест\\x1B[31m",
        "тест\x1b[31m"},
       // Not UTF-8: a lone continuation byte, an overlong form, a surrogate,

@@ -455,21 +455,33 @@ TEST(Explanation, EverySectionWhateverStopsTheJudge) {
   }
 }
 
-// A judge that fails for want of descriptors gives FAIL, and the text says
-// that and nothing of the answer, which the judge never judged.
-TEST(Explanation, AFailureExplainsTheFailureAlone) {
+// A judge that fails for want of descriptors has judged nothing: the
+// tool's own fault, exit code 2, with the file named, never a verdict. With
+// four descriptors the input cannot be opened; with five the answer, of
+// which there is no name to give: the test's input is named.
+TEST(ToolFaults, NoDescriptorsLeftIsTheToolsFault) {
   const TempDir dir;
   dir.Write("in.txt", twoParts);
   dir.Write("out.txt", "NO\n2\n1 2\n");
-  const RunResult result = RunProgram(
-      {"/bin/sh", "-c", "exec </dev/null && ulimit -n 4 && exec \"$0\" in.txt out.txt --lang en",
-       explainProgram},
-      dir.Path(), ConsoleKind::none);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdOut,
-            "FAIL Error opening file in.txt\n\nWhere it goes wrong: the judge failed (the first "
-            "line says why), not for the test or the answer: the answer is not judged. Run it "
-            "again, and check the system's limits.\n");
+  const std::string failed = "checker-explain: the system failed to open ";
+  const struct {
+    const char* limit;
+    std::string error;
+  } cases[] = {
+      {"4", failed + "the file (no resources, or an input/output error): " + dir.File("in.txt")},
+      {"5", failed + "a file of the test (no resources, or an input/output error): " +
+                dir.File("in.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const RunResult result = RunProgram(
+        {"/bin/sh", "-c", "exec </dev/null && ulimit -n $1 && exec \"$0\" in.txt out.txt --lang en",
+         explainProgram, c.limit},
+        dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, c.error + "\n");
+  }
 }
 
 // The proof of YES: a self-loop first, else a shortest odd cycle, of those
@@ -644,35 +656,249 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
   }
 }
 
-// The picture or the page never takes the place of a file the tool reads:
-// by its name, a symbolic link or a hard link, in either mode.
-TEST(ToolFaults, NeverWritesOverAFileItReads) {
+// The picture and the page follow one rule: a name that ends in .svg or
+// .html, as the name it leads to does; an existing file with no other
+// name; never the place of a file the run reads, there or not, by the name,
+// a link or a hard link, or a second path to its folder. Nothing is
+// written, in either mode.
+TEST(ToolFaults, ThePictureAndThePageFollowOneRule) {
   const TempDir dir;
-  dir.Write("in.txt", twoParts);
-  dir.Write("out.txt", "NO\n3\n1 2 4\n");
-  dir.Write("ans.txt", "NO\n3\n1 2 4\n");
-  std::filesystem::create_symlink("in.txt", dir.File("link.svg"));
-  std::filesystem::create_hard_link(dir.File("out.txt"), dir.File("hard.svg"));
-  std::filesystem::create_directory(dir.File("tests"));
-  std::filesystem::create_directory(dir.File("outputs"));
+  for (const char* folder : {"t", "o", "tests", "outputs", "elsewhere"}) {
+    std::filesystem::create_directory(dir.File(folder));
+  }
+  dir.Write("t/05.in", twoParts);
+  dir.Write("t/05.ans", "NO\n3\n1 2 4\n");
+  dir.Write("t/06.in", twoParts);
+  dir.Write("o/05.out", "NO\n3\n1 2 4\n");
+  dir.Write("t/in.svg", twoParts);
+  dir.Write("o/out.svg", "NO\n3\n1 2 4\n");
+  std::filesystem::create_directory_symlink("o", dir.File("o2"));
+  std::filesystem::create_symlink("t/05.in", dir.File("link.svg"));
+  std::filesystem::create_symlink("o/missing.svg", dir.File("dangling.svg"));
+  std::filesystem::create_hard_link(dir.File("o/05.out"), dir.File("hard.svg"));
+  std::filesystem::create_hard_link(dir.File("t/06.in"), dir.File("other.svg"));
   dir.Write("tests/1.in", twoParts);
   dir.Write("outputs/1.out", "NO\n3\n1 2 4\n");
-  const std::vector<std::vector<std::string>> calls = {
-      {"in.txt", "out.txt", "--svg", "in.txt"},
-      {"in.txt", "out.txt", "--svg", "./out.txt"},
-      {"in.txt", "out.txt", "ans.txt", "--svg", "ans.txt"},
-      {"in.txt", "out.txt", "--svg", "link.svg"},
-      {"in.txt", "out.txt", "--svg", "hard.svg"},
-      {"--tests", "tests", "--outputs", "outputs", "--html", "tests/1.in"},
-      {"--tests", "tests", "--outputs", "outputs", "--html", "outputs/1.out"},
+  std::filesystem::create_hard_link(dir.File("t/06.in"), dir.File("elsewhere/other.html"));
+  const std::string svgEnding = "the picture's name must end in .svg: ";
+  const std::string htmlEnding = "the page's name must end in .html: ";
+  const std::string reads = "the file to write is one the tool reads: ";
+  const std::string otherNames = "the file to write has other names (hard links): ";
+  const std::vector<std::string> one = {"t/05.in", "o/05.out"};
+  const std::vector<std::string> named = {"t/in.svg", "o/out.svg"};
+  const std::vector<std::string> missing = {"t/05.in", "o/missing.svg"};
+  const std::vector<std::string> folders = {"--tests", "tests", "--outputs", "outputs"};
+  const struct {
+    std::vector<std::string> call;
+    std::string flag, target, fault;
+  } cases[] = {
+      // Another test's input, the answer beside the input, the output's
+      // own place while there is no output there.
+      {one, "--svg", "t/06.in", svgEnding},
+      {one, "--svg", "t/05.ans", svgEnding},
+      {{"t/05.in", "o/07.out"}, "--svg", "o/07.out", svgEnding},
+      {one, "--svg", "t/05.in", svgEnding},
+      {one, "--svg", "link.svg", svgEnding},
+      {one, "--svg", "hard.svg", reads},
+      {one, "--svg", "other.svg", otherNames},
+      {one, "--svg", "picture.SVG", svgEnding},
+      {one, "--svg", ".svg", svgEnding},
+      // Files read that are named like pictures: the input, the output,
+      // and the output's place when it is missing, by its name, a link to
+      // nothing, and a linked folder.
+      {named, "--svg", "t/in.svg", reads},
+      {named, "--svg", "o/out.svg", reads},
+      {missing, "--svg", "o/missing.svg", reads},
+      {missing, "--svg", "dangling.svg", reads},
+      {missing, "--svg", "o2/missing.svg", reads},
+      {folders, "--html", "tests/1.in", htmlEnding},
+      {folders, "--html", "outputs/1.out", htmlEnding},
+      {folders, "--html", "elsewhere/other.html", otherNames},
   };
-  for (const auto& args : calls) {
-    SCOPED_TRACE(args.back());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::vector<std::string> args = c.call;
+    args.insert(args.end(), {c.flag, c.target, "--lang", "en"});
     const auto before = FilesUnder(dir.Path());
     const RunResult result = Explain(args, dir.Path());
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.stdErr, "checker-explain: the file to write is one the tool reads: " +
-                                 (std::filesystem::path(dir.Path()) / args.back()).string() + "\n");
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, "checker-explain: " + c.fault + dir.File(c.target) + "\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+  }
+  // A picture of its own name, new or written over, is written.
+  for (int run = 0; run < 2; ++run) {
+    const RunResult result =
+        Explain({"t/05.in", "o/05.out", "--svg", "elsewhere/05.svg"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0);
+    std::string picture;
+    ASSERT_TRUE(dir.Read("elsewhere/05.svg", picture));
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
+  }
+}
+
+// Whether the program is on the system's path, for the tests that run
+// under it.
+bool Installed(const std::string& program) {
+  const TempDir dir;
+  return RunProgram({"/bin/sh", "-c", "command -v \"$0\"", program}, dir.Path(), ConsoleKind::none)
+             .exitCode == 0;
+}
+
+// The one test, with a picture and with a page, in a folder of its own.
+struct WrittenFiles {
+  TempDir dir;
+  WrittenFiles() {
+    std::filesystem::create_directory(dir.File("tests"));
+    std::filesystem::create_directory(dir.File("outputs"));
+    dir.Write("in.txt", twoParts);
+    dir.Write("out.txt", "NO\n3\n1 2 4\n");
+    dir.Write("tests/1.in", twoParts);
+    dir.Write("outputs/1.out", "NO\n3\n1 2\n");
+  }
+  // The picture's or the page's call, and its file.
+  static std::vector<std::string> Call(bool page) {
+    return page ? std::vector<std::string>{"--tests", "tests",        "--outputs", "outputs",
+                                           "--html",  "written.html", "--lang",    "en"}
+                : std::vector<std::string>{"in.txt",      "out.txt", "--svg",
+                                           "written.svg", "--lang",  "en"};
+  }
+  static std::string Name(bool page) { return page ? "written.html" : "written.svg"; }
+};
+
+// A file-size limit smaller than the picture or the page never ends the
+// tool (SIGXFSZ) and is found before the first byte: a new file is never
+// made, an existing one keeps its old bytes whole, and the tool ends with
+// its own fault.
+TEST(ToolFaults, AFileSizeLimitLeavesEveryFileWhole) {
+  for (const bool page : {false, true}) {
+    for (const bool existing : {false, true}) {
+      SCOPED_TRACE(std::string(page ? "page" : "picture") + (existing ? ", existing" : ", new"));
+      const WrittenFiles files;
+      if (existing) files.dir.Write(WrittenFiles::Name(page), "old");
+      std::vector<std::string> argv{"/bin/sh", "-c", "ulimit -f 1 && exec \"$@\"", "sh",
+                                    explainProgram};
+      for (const std::string& a : WrittenFiles::Call(page)) argv.push_back(a);
+      const auto before = FilesUnder(files.dir.Path());
+      const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.stdErr,
+                "checker-explain: a file-size limit does not allow writing the file " +
+                    files.dir.File(WrittenFiles::Name(page)) + "\n");
+      EXPECT_EQ(FilesUnder(files.dir.Path()), before);
+    }
+  }
+}
+
+// A write that the system fails after the file was opened (no room, a
+// failed close, a descriptor that cannot be made blocking) leaves no new
+// file behind; an existing one that fails at its first byte keeps its
+// bytes. Each failure is made by strace on the written file alone.
+TEST(ToolFaults, AFailedWriteLeavesNoNewFile) {
+  if (!Installed("strace")) GTEST_SKIP() << "strace is not installed: no failure can be made";
+  const struct {
+    const char* failure;
+    bool existing;
+  } cases[] = {
+      {"write:error=ENOSPC", false},
+      {"write:error=ENOSPC", true},
+      {"close:error=EIO", false},
+      {"fcntl:error=EIO:when=2", false},
+  };
+  for (const bool page : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(page ? "page, " : "picture, ") + c.failure +
+                   (c.existing ? ", existing" : ", new"));
+      const WrittenFiles files;
+      const std::string written = files.dir.File(WrittenFiles::Name(page));
+      if (c.existing) files.dir.Write(WrittenFiles::Name(page), "old");
+      std::vector<std::string> argv{
+          "strace",      "-o", "/dev/null", "-P", written, "-e", std::string("inject=") + c.failure,
+          explainProgram};
+      for (const std::string& a : WrittenFiles::Call(page)) argv.push_back(a);
+      const auto before = FilesUnder(files.dir.Path());
+      const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.stdErr, "checker-explain: cannot write the file " + written + "\n");
+      EXPECT_EQ(FilesUnder(files.dir.Path()), before);
+    }
+  }
+}
+
+// The explanation reads the test and the output a second time, after the
+// judge: a read or an open that fails there is the tool's fault, never
+// blamed on the test, in either mode. Where the judge failed to read the
+// file too, that is its verdict, and explained.
+TEST(ToolFaults, ASecondReadThatFailsIsTheToolsFault) {
+  if (!Installed("strace")) GTEST_SKIP() << "strace is not installed: no failure can be made";
+  const WrittenFiles files;
+  const std::string again = "checker-explain: the file cannot be read a second time: ";
+  const struct {
+    std::string file;  // from the folder
+    const char* failure;
+    bool folder;
+  } cases[] = {
+      {"in.txt", "read:error=EIO:when=3", false},
+      {"out.txt", "read:error=EIO:when=3", false},
+      {"in.txt", "fcntl:error=EIO:when=3", false},
+      {"out.txt", "fcntl:error=EIO:when=3", false},
+      {"tests/1.in", "read:error=EIO:when=3", true},
+      {"outputs/1.out", "read:error=EIO:when=3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.failure);
+    std::vector<std::string> argv{"strace",
+                                  "-o",
+                                  "/dev/null",
+                                  "-P",
+                                  files.dir.File(c.file),
+                                  "-e",
+                                  std::string("inject=") + c.failure,
+                                  explainProgram};
+    for (const std::string& a : WrittenFiles::Call(c.folder)) argv.push_back(a);
+    const RunResult result = RunProgram(argv, files.dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, again + files.dir.File(c.file) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(files.dir.File(WrittenFiles::Name(c.folder))));
+  }
+  // Every read of /proc/self/mem fails: the judge's own failure.
+  const RunResult judged = Explain({"in.txt", "/proc/self/mem", "--lang", "en"}, files.dir.Path());
+  EXPECT_EQ(judged.exitCode, 1);
+  EXPECT_EQ(judged.stdOut,
+            "FAIL Error reading file\n\nWhere it goes wrong: the output file cannot be read.\n");
+}
+
+// A second path to a searched folder, a bind mount, is the same folder: the
+// page is refused there, as in the folder itself. The mounts are made in a
+// mount namespace of their own, which ends with the run.
+TEST(FolderMode, ABindMountedFolderIsTheFolder) {
+  const TempDir dir;
+  for (const char* folder : {"T", "O", "bT", "bO"})
+    std::filesystem::create_directory(dir.File(folder));
+  dir.Write("T/9.in", twoParts);
+  dir.Write("O/9.out", "NO\n3\n1 2 4\n");
+  const std::string mounts = "unshare --mount --propagation private /bin/sh -c ";
+  const RunResult probe = RunProgram({"/bin/sh", "-c", mounts + "'mount --bind T bT' 2>&1"},
+                                     dir.Path(), ConsoleKind::none);
+  if (probe.exitCode != 0) {
+    GTEST_SKIP() << "no bind mount can be made here (as root, with unshare and mount): "
+                 << FirstLine(probe.stdOut);
+  }
+  const std::string lies =
+      "checker-explain: the file to write lies in a folder the tool searches: ";
+  for (const char* page : {"bT/9.html", "bO/9.html"}) {
+    SCOPED_TRACE(page);
+    const auto before = FilesUnder(dir.Path());
+    const RunResult result = RunProgram(
+        {"/bin/sh", "-c",
+         mounts + "'mount --bind T bT && mount --bind O bO && exec \"$0\" --tests T --outputs O "
+                  "--html \"$1\"' \"$0\" \"$1\"",
+         explainProgram, page},
+        dir.Path(), ConsoleKind::none);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.stdOut, "");
+    EXPECT_EQ(result.stdErr, lies + dir.File(page) + "\n");
     EXPECT_EQ(FilesUnder(dir.Path()), before);
   }
 }
@@ -779,6 +1005,41 @@ TEST(FolderMode, NamesCannotActOnTheTerminal) {
     EXPECT_EQ(page.find(bad), std::string::npos) << static_cast<int>(bad);
   }
   EXPECT_NE(page.find("<td>тест</td>"), std::string::npos);
+}
+
+// Names are shown one-to-one: a real escape byte and the text of its escape
+// differ, and a character that reorders, hides or breaks text is shown by
+// the escapes of its bytes, so that no name can pass for another, on the
+// table and on the page alike.
+TEST(FolderMode, NamesAreShownOneToOne) {
+  const TempDir dir;
+  std::filesystem::create_directories(dir.File("tests"));
+  std::filesystem::create_directories(dir.File("out"));
+  const struct {
+    std::string name;
+    std::string shown;
+  } names[] = {
+      {"e\x1b", "e\\x1B"},
+      {"e\\x1B", "e\\\\x1B"},
+      {"01\u202Eni.50", "01\\xE2\\x80\\xAEni.50"},
+      {"m\u009B31m", "m\\xC2\\x9B31m"},
+      {"s\u2028t", "s\\xE2\\x80\\xA8t"},
+  };
+  for (const auto& n : names) dir.Write("tests/" + n.name + ".in", twoParts);
+  const RunResult result = Explain(
+      {"--tests", "tests", "--outputs", "out", "--html", "page.html", "--lang", "en"}, dir.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  std::string page;
+  ASSERT_TRUE(dir.Read("page.html", page));
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.shown);
+    EXPECT_NE(result.stdOut.find("\n" + n.shown + " "), std::string::npos) << result.stdOut;
+    EXPECT_NE(page.find("\">" + n.shown + "</a></td>"), std::string::npos);
+  }
+  for (const char* hidden : {"\x1b", "\u202E", "\u009B", "\u2028"}) {
+    EXPECT_EQ(result.stdOut.find(hidden), std::string::npos);
+    EXPECT_EQ(page.find(hidden), std::string::npos);
+  }
 }
 
 // No tests found is the tool's own fault, never success: an empty folder, a
@@ -1137,18 +1398,19 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   const std::string reads = "checker-explain: the file to write is one the tool reads: ";
   const std::string lies =
       "checker-explain: the file to write lies in a folder the tool searches: ";
+  const std::string ending = "checker-explain: the page's name must end in .html: ";
   const struct {
     std::string page;
     std::string fault;
   } cases[] = {
-      {"out/secret/orphan.out", reads},
+      {"out/secret/orphan.out", ending},
       {"hard.html", reads},
-      {"data/secret/1.in", reads},
+      {"data/secret/1.in", ending},
       {"out/page.html", lies},
       {"data/page.html", lies},
       {"real/page.html", lies},
       {"elsewhere/into-outputs/page.html", lies},
-      {"elsewhere/dangling.html", lies},
+      {"elsewhere/dangling.html", ending},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
