@@ -292,6 +292,8 @@ TEST(WrittenFile, ThatCannotBeWrittenWholeIsRemovedWhenNewAndKeptWhenItWasThere)
 }
 
 TEST(WrittenFile, IsLockedFromBeforeTheWriteUntilAfterTheCut) {
+  // Everything that can fail before the first byte is asked before it; a
+  // new file is kept open by a second handle until after its close.
   for (const Writer& writer : Writers()) {
     SCOPED_TRACE(writer.label);
     const std::string name = writer.Written();
@@ -299,8 +301,15 @@ TEST(WrittenFile, IsLockedFromBeforeTheWriteUntilAfterTheCut) {
     Host().created[name] = "an earlier, longer verdict that is cut\r\n";
     RunWriter(writer);
     EXPECT_EQ(Host().writeSteps,
-              (std::vector<std::string>{"open " + name, "lock " + name, "write " + name,
-                                        "cut " + name, "close " + name}));
+              (std::vector<std::string>{"open " + name, "lock " + name, "plan " + name,
+                                        "write " + name, "cut " + name, "close " + name}));
+    Lay(writer);
+    RunWriter(writer);
+    EXPECT_EQ(Host().writeSteps,
+              (std::vector<std::string>{"create " + name, "lock " + name, "plan " + name,
+                                        "keep " + name, "write " + name, "cut " + name,
+                                        "close " + name, "close " + name}));
+    EXPECT_EQ(Host().locks[name], 0);
   }
 }
 
@@ -316,8 +325,9 @@ struct OtherRun {
   void Install() {
     Host().afterStep = [this](std::size_t step) {
       if (step == after && Host().locks[name] != 0) waiting = true;
-      const bool now =
-          step == after ? !waiting : waiting && Host().writeSteps[step] == "close " + name;
+      const bool now = step == after ? !waiting
+                                     : waiting && Host().writeSteps[step] == "close " + name &&
+                                           Host().locks[name] == 0;
       if (!now) return;
       waiting = false;
       EXPECT_TRUE(WriteWholeFile(ShortString(name), text));
@@ -331,6 +341,7 @@ TEST(WrittenFile, RunsSharingItLeaveOneWholeTextWhereverTheyMeet) {
   for (const Writer& writer : Writers()) {
     const std::string name = writer.Written();
     Lay(writer);
+    Host().created[name] = "earlier";
     RunWriter(writer);
     const std::string own = Host().created[name];
     const std::size_t steps = Host().writeSteps.size();
@@ -375,7 +386,10 @@ TEST(WrittenFile, ANameRemovedByAnotherRunBeforeTheLockIsOpenedAgain) {
       RunWriter(writer);
       EXPECT_TRUE(removed);
       EXPECT_EQ(Host().created[name], own);
-      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "close " + name), 2);
+      // Opened twice: the second open creates the file anew.
+      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "lock " + name), 2);
+      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "create " + name),
+                existing ? 1 : 2);
     }
   }
 }
