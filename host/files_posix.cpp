@@ -65,7 +65,12 @@ int OpenWaiting(const char* name, int flags, mode_t mode = 0) {
     return Retrying([&] { return sys::Open(name, flags | O_CLOEXEC | O_NOCTTY, mode); });
   };
   int fd = once();
-  if (fd >= 0 || !IsLeased(errno) || !IsRegularFile(name)) return fd;
+  if (fd >= 0 || !IsLeased(errno)) return fd;
+  if (!IsRegularFile(name)) {
+    // Some device that will not open now: there, and not waited for.
+    errno = EWOULDBLOCK;
+    return fd;
+  }
   for (int wait = 0; wait < mostLeaseWaits && fd < 0 && IsLeased(errno); ++wait) {
     sys::Pause(leaseWaitStep);
     fd = once();
