@@ -59,7 +59,9 @@ std::int64_t SizeOfOpenFile(FileHandle file) {
 FileIdentity IdentityOfOpenFile(FileHandle, const char*) { return FileIdentity{}; }
 FileIdentity IdentityOfName(const char*) { return FileIdentity{}; }
 WriteOpening OpenForWriting(const char*) { return WriteOpening{}; }
-bool LockWritten(FileHandle) { return false; }
+LockState LockWritten(FileHandle) { return lockNone; }
+WritePlan PlanWriting(FileHandle, std::uint64_t) { return WritePlan{}; }
+FileHandle KeepOpen(FileHandle) { return noFile; }
 bool DiscardCreated(FileHandle, const char*) { return false; }
 bool WriteAll(FileHandle, const char*, std::size_t) { return false; }
 bool CutAtLength(FileHandle, std::uint64_t) { return false; }

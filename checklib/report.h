@@ -100,8 +100,15 @@ struct Report {
 // - a new file is created; an existing one is written over from its start
 //   and then cut to the bytes' length, so one that takes no byte keeps its
 //   old text whole and one that fails part-way stays as far as it got;
-// - a file this call created and could not write whole is removed again,
-//   so no part-written new file is ever left to be read as a result;
+// - every failure that can be found before the first byte is found before
+//   it (host::PlanWriting: a file-size limit the text would pass, a file
+//   system that refuses the cut), so an existing file keeps its old text
+//   whole then;
+// - a file this call created and could not write whole, cut or close is
+//   removed again, as long as the name still names it, so no part-written
+//   new file is left to be read as a result; a second handle
+//   (host::KeepOpen) keeps it open, and locked, past a failed close. One
+//   that could not be locked is not removed: another run may be writing it;
 // - a regular file is held under an exclusive lock (host::LockWritten)
 //   from before the write until after the cut, so that runs writing one
 //   file at once each leave their whole text and the last one stands;

@@ -13,9 +13,12 @@ using FileHandle = std::intptr_t;
 constexpr FileHandle noFile = -1;
 
 // What an open for reading gave: the handle, or noFile and whether the
-// system failed for want of its own resources (descriptors, handles, memory,
-// an input/output error) rather than for the file: such a failure says
-// nothing about the file, so it must not be taken for a missing one.
+// system failed rather than the file being missing: for want of its own
+// resources (descriptors, handles, memory, an input/output error), or on a
+// file that is there (POSIX: a lease whose holder did not let go, a call
+// interrupted again and again, a file too large to open, any failure after
+// the open). Such a failure says nothing about the file, so it must not be
+// taken for a missing one.
 struct Opening {
   FileHandle file = noFile;
   bool resourceFault = false;
@@ -23,7 +26,9 @@ struct Opening {
 
 // Opens an existing file for sequential reading, read-only. A directory or a
 // missing file gives noFile. The open never waits: a FIFO that nobody writes
-// opens at once and reads as an empty file.
+// opens at once and reads as an empty file. The one wait is for a regular
+// file under a lease (POSIX), whose holder is told to let go: some five
+// seconds at most, then the open fails as the system's fault.
 Opening OpenForReading(const char* name);
 
 // Reads up to capacity bytes, waiting for data as a blocking read does, even
@@ -104,19 +109,50 @@ struct WriteOpening {
 // Opens a file for writing from its start: creates it when the name names
 // none (created), else opens the existing one, which is not emptied: its old
 // bytes stay until the new ones are written over them and CutAtLength drops
-// the rest. noFile on failure, and a file this open created and could not
-// make ready is removed again. The open never waits: a FIFO that nobody
-// reads fails to open. A name that named a file a moment ago and none now
-// (removed by another run, or a link to nothing) is opened as an open that
-// may create, and counts as not created.
+// the rest. noFile on failure. The open never waits: a FIFO that nobody
+// reads fails to open; a lease is waited for as by OpenForReading. A name
+// that named a file a moment ago and none now (removed by another run, or a
+// link to nothing) is opened as an open that may create, and counts as not
+// created. A disk is refused, noFile: on POSIX a block device, by its name
+// before any open and by the opened file after it; on Windows a handle that
+// is a disk or a volume, closed again unwritten. A file the open created and then could not make
+// ready for writing is removed again while it is empty and its name names it.
 WriteOpening OpenForWriting(const char* name);
 
+enum LockState : std::uint8_t {
+  // No lock taken, and none to be had: no regular file, or a file system,
+  // or a host, without such locks (Windows, where the file is opened without
+  // write sharing instead); that is no failure.
+  lockNone = 0,
+  lockTaken,
+  // The system failed to lock a file that can be locked, or to tell what
+  // the file is.
+  lockFailed,
+};
+
 // Takes an exclusive advisory lock on a regular file open for writing,
-// waiting while another process holds it; the close releases it. False
-// when no lock was taken: no regular file, or a file system, or a host,
-// without such locks (Windows, where the file is opened without write
-// sharing instead); that is no failure.
-bool LockWritten(FileHandle file);
+// waiting while another process holds it; the close of the file's last
+// handle releases it.
+LockState LockWritten(FileHandle file);
+
+// What writing a text of the length into a file open for writing takes,
+// asked before its first byte, so that every failure that can be found
+// before it is: not ready when the file cannot be asked what it is, when the
+// text would pass the file-size limit (POSIX RLIMIT_FSIZE), or when the file
+// system refuses to cut the file. A file that has no length to cut (a FIFO,
+// a character device, a terminal; on Windows NUL, a pipe) is ready and is
+// not cut.
+struct WritePlan {
+  bool ready = false;
+  bool cut = false;
+};
+WritePlan PlanWriting(FileHandle file, std::uint64_t length);
+
+// A second handle of the same open file, closed by CloseWritten too; noFile
+// when the system gives none. While it is open the file's lock is held and
+// DiscardCreated can still remove the file, after the first handle's close
+// has failed.
+FileHandle KeepOpen(FileHandle file);
 
 // Removes a file that OpenForWriting created and that could not be written
 // whole, before it is closed: on POSIX its name, only while the name still
@@ -130,10 +166,9 @@ bool DiscardCreated(FileHandle file, const char* name);
 // handle of its own kind.
 bool WriteAll(FileHandle file, const char* bytes, std::size_t count);
 
-// Ends a file open for writing at the length: what the old text held beyond
-// the new goes. A file that has no length to cut (a FIFO, a device, a
-// terminal) is left alone, which is no failure; false when a file that has
-// one could not be cut.
+// Ends a file open for writing, one whose WritePlan says to cut it, at the
+// length: what the old text held beyond the new goes. False when it could
+// not be cut.
 bool CutAtLength(FileHandle file, std::uint64_t length);
 
 // Closes a written file; false when the close reports a failure.

@@ -3,6 +3,7 @@
 // access denied.
 #if defined(_WIN32)
 #include <windows.h>
+#include <winioctl.h>
 
 #include "host/files.h"
 
@@ -63,6 +64,31 @@ FileIdentity IdentityOfHandle(HANDLE handle) {
   return FileIdentity{
       identityKnown, false, information.dwVolumeSerialNumber,
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+// Whether a handle is a disk or a volume itself (\\.\PhysicalDrive0,
+// \\.\C:, \\?\GLOBALROOT\Device\...), asked of the handle whatever name
+// opened it: only such a handle answers the storage and volume queries; a
+// file's handle is refused them by its file system, and a device such as NUL
+// or COM1, or a pipe, is no disk at all.
+bool IsDiskOrVolume(HANDLE handle) {
+  if (GetFileType(handle) != FILE_TYPE_DISK) return false;
+  DWORD got = 0;
+  STORAGE_DEVICE_NUMBER number;
+  if (DeviceIoControl(handle, IOCTL_STORAGE_GET_DEVICE_NUMBER, nullptr, 0, &number, sizeof number,
+                      &got, nullptr)) {
+    return true;
+  }
+  DISK_GEOMETRY geometry;
+  if (DeviceIoControl(handle, IOCTL_DISK_GET_DRIVE_GEOMETRY, nullptr, 0, &geometry, sizeof geometry,
+                      &got, nullptr)) {
+    return true;
+  }
+  // A volume over more than one disk needs more room than one extent.
+  VOLUME_DISK_EXTENTS extents;
+  return DeviceIoControl(handle, IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS, nullptr, 0, &extents,
+                         sizeof extents, &got, nullptr) ||
+         GetLastError() == ERROR_MORE_DATA;
 }
 
 HANDLE OpenToWrite(const char* name, DWORD access, DWORD disposition) {
@@ -131,12 +157,33 @@ WriteOpening OpenForWriting(const char* name) {
   if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
     handle = OpenToWrite(name, GENERIC_WRITE, OPEN_ALWAYS);
   }
+  // A disk is never written: closed again before a byte.
+  if (handle != INVALID_HANDLE_VALUE && IsDiskOrVolume(handle)) {
+    CloseHandle(handle);
+    return WriteOpening{};
+  }
   return WriteOpening{FromHandle(handle), false};
 }
 
 // The file is open without write sharing: a second writer cannot open it
 // at all until the first has closed it.
-bool LockWritten(FileHandle) { return false; }
+LockState LockWritten(FileHandle) { return lockNone; }
+
+WritePlan PlanWriting(FileHandle file, std::uint64_t) {
+  // A device (NUL, CON) or a pipe has no length to cut.
+  const DWORD type = GetFileType(AsHandle(file));
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) return WritePlan{};
+  return WritePlan{true, type == FILE_TYPE_DISK};
+}
+
+FileHandle KeepOpen(FileHandle file) {
+  HANDLE second = INVALID_HANDLE_VALUE;
+  if (!DuplicateHandle(GetCurrentProcess(), AsHandle(file), GetCurrentProcess(), &second, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return noFile;
+  }
+  return FromHandle(second);
+}
 
 bool DiscardCreated(FileHandle file, const char*) {
   FILE_DISPOSITION_INFO disposition{TRUE};
@@ -157,8 +204,6 @@ bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
 }
 
 bool CutAtLength(FileHandle file, std::uint64_t length) {
-  // A device (NUL, CON) or a pipe has no length to cut.
-  if (GetFileType(AsHandle(file)) != FILE_TYPE_DISK) return true;
   LARGE_INTEGER end;
   end.QuadPart = static_cast<LONGLONG>(length);
   return SetFilePointerEx(AsHandle(file), end, nullptr, FILE_BEGIN) && SetEndOfFile(AsHandle(file));

@@ -195,13 +195,9 @@ TEST(ResultFileFault, EveryVerdictBecomesTheFailureNamingTheFile) {
                          TextEvent(" Невозможно создать файл с результатом проверки res \r\n"),
                          RestoreEvent()}));
       EXPECT_TRUE(Host().readersClosed.empty());
-      // A new file that could not be written whole is removed again; one
-      // whose close failed after the whole text stays.
-      if (std::string(fault) == "close") {
-        EXPECT_EQ(Host().created, (std::map<std::string, std::string>{{"res", run.written}}));
-      } else {
-        EXPECT_TRUE(Host().created.empty());
-      }
+      // A new file that could not be written whole, or closed, is removed
+      // again.
+      EXPECT_TRUE(Host().created.empty());
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -243,20 +244,41 @@ TEST(WrittenFile, EachIdentityQueryThatCannotBeAnsweredWritesNothing) {
 }
 
 TEST(WrittenFile, ThatCannotBeWrittenWholeIsRemovedWhenNewAndKeptWhenItWasThere) {
+  constexpr std::size_t whole = FakeFile::npos;
   struct Fault {
     std::string label;
     ResultFaults faults;
+    // How many bytes of the new text an existing file is left with, over
+    // its old text: 0 when the failure was found before the first byte.
+    std::size_t stored;
   };
-  std::vector<Fault> faults(4);
-  faults[0].label = "no byte written";
+  std::vector<Fault> faults(11);
+  faults[0] = {"no byte written", {}, 0};
   faults[0].faults.failWrite = true;
-  faults[1].label = "the disk fills";
+  faults[1] = {"the disk fills", {}, 5};
   faults[1].faults.writeLimit = 5;
-  faults[2].label = "the cut fails";
+  faults[2] = {"the cut fails", {}, whole};
   faults[2].faults.failCut = true;
-  faults[3].label = "no lock, the disk fills";
+  faults[3] = {"no lock, the disk fills", {}, 5};
   faults[3].faults.noLock = true;
   faults[3].faults.writeLimit = 5;
+  faults[4] = {"the close fails after the whole text", {}, whole};
+  faults[4].faults.failClose = true;
+  faults[5] = {"a file-size limit below the text's length", {}, 0};
+  faults[5].faults.sizeLimit = 5;
+  faults[6] = {"the file cannot be made ready", {}, 0};
+  faults[6].faults.failPlan = true;
+  faults[7] = {"no second handle of a new file", {}, whole};
+  faults[7].faults.failKeep = true;
+  faults[8] = {"no lock, the close fails", {}, whole};
+  faults[8].faults.noLock = true;
+  faults[8].faults.failClose = true;
+  faults[9] = {"nothing to cut, the close fails", {}, whole};
+  faults[9].faults.cannotCut = true;
+  faults[9].faults.failClose = true;
+  faults[10] = {"a file-size limit, nothing to cut", {}, 0};
+  faults[10].faults.cannotCut = true;
+  faults[10].faults.sizeLimit = 5;
   // A wrong answer, whose text is longer than the limit.
   const std::string wrong = "YES\n";
   const std::string comment = "\"YES\" вместо \"NO\"";
@@ -275,24 +297,57 @@ TEST(WrittenFile, ThatCannotBeWrittenWholeIsRemovedWhenNewAndKeptWhenItWasThere)
       EXPECT_EQ(Host().writeSteps.front(), "create " + writer.Written());
       // An existing file keeps what it holds: the old text whole when not a
       // byte could be written, else the new text as far as it got, over it.
+      // Its second handle is never asked for.
       Lay(writer, wrong);
       Host().created[writer.Written()] = earlier;
       Host().resultFaults[writer.Written()] = fault.faults;
       const Left seen = RunWriter(writer);
-      const Left expected = Expected(writer, 1, comment, true);
+      const bool fails = !fault.faults.failKeep;
+      const Left expected = Expected(writer, 1, comment, fails);
       EXPECT_EQ(seen.exitCode, expected.exitCode);
       EXPECT_EQ(seen.shown, expected.shown);
-      const std::size_t stored = fault.faults.failWrite                      ? 0
-                                 : fault.faults.writeLimit != FakeFile::npos ? 5
-                                                                             : own.size();
+      const std::size_t stored = fails ? std::min(fault.stored, own.size()) : own.size();
       std::string left = earlier;
       left.replace(0, std::min(stored, left.size()), own.substr(0, stored));
+      if (stored == own.size() && !fault.faults.failCut && !fault.faults.cannotCut) left = own;
       EXPECT_EQ(Host().created[writer.Written()], left);
     }
   }
 }
 
+TEST(WrittenFile, ThatCannotBeLockedIsNeitherWrittenNorRemoved) {
+  // Another run may hold the lock and be writing the file, a new one too.
+  for (const Writer& writer : Writers()) {
+    for (const bool existing : {false, true}) {
+      SCOPED_TRACE(writer.label + (existing ? ", an existing file" : ", a new file"));
+      Lay(writer);
+      if (existing) Host().created[writer.Written()] = "earlier";
+      Host().resultFaults[writer.Written()].failLock = true;
+      Left expected = Expected(writer, 0, "", true);
+      expected.written = existing ? "earlier" : "";
+      ExpectLeft(expected, RunWriter(writer));
+      EXPECT_EQ(Host().created.size(), 1u);
+    }
+  }
+}
+
+TEST(WrittenFile, ADiskIsNeverWritten) {
+  // Neither the disk nor the file it holds, here the answer of the run.
+  for (const Writer& writer : Writers()) {
+    SCOPED_TRACE(writer.label);
+    Lay(writer);
+    Host().AddFile("disk", "the answer's bytes");
+    Host().files["disk"].disk = true;
+    Host().links[writer.Written()] = "disk";
+    ExpectLeft(Expected(writer, 0, "", true), RunWriter(writer));
+    EXPECT_EQ(Host().files["disk"].bytes, "the answer's bytes");
+    EXPECT_TRUE(Host().writeSteps.empty());
+  }
+}
+
 TEST(WrittenFile, IsLockedFromBeforeTheWriteUntilAfterTheCut) {
+  // Everything that can fail before the first byte is asked before it; a
+  // new file is kept open by a second handle until after its close.
   for (const Writer& writer : Writers()) {
     SCOPED_TRACE(writer.label);
     const std::string name = writer.Written();
@@ -300,8 +355,15 @@ TEST(WrittenFile, IsLockedFromBeforeTheWriteUntilAfterTheCut) {
     Host().created[name] = "an earlier, longer verdict that is cut\r\n";
     RunWriter(writer);
     EXPECT_EQ(Host().writeSteps,
-              (std::vector<std::string>{"open " + name, "lock " + name, "write " + name,
-                                        "cut " + name, "close " + name}));
+              (std::vector<std::string>{"open " + name, "lock " + name, "plan " + name,
+                                        "write " + name, "cut " + name, "close " + name}));
+    Lay(writer);
+    RunWriter(writer);
+    EXPECT_EQ(Host().writeSteps,
+              (std::vector<std::string>{"create " + name, "lock " + name, "plan " + name,
+                                        "keep " + name, "write " + name, "cut " + name,
+                                        "close " + name, "close " + name}));
+    EXPECT_EQ(Host().locks[name], 0);
   }
 }
 
@@ -317,8 +379,9 @@ struct OtherRun {
   void Install() {
     Host().afterStep = [this](std::size_t step) {
       if (step == after && Host().locks[name] != 0) waiting = true;
-      const bool now =
-          step == after ? !waiting : waiting && Host().writeSteps[step] == "close " + name;
+      const bool now = step == after ? !waiting
+                                     : waiting && Host().writeSteps[step] == "close " + name &&
+                                           Host().locks[name] == 0;
       if (!now) return;
       waiting = false;
       EXPECT_TRUE(WriteWholeFile(ShortString(name), text));
@@ -332,6 +395,7 @@ TEST(WrittenFile, RunsSharingItLeaveOneWholeTextWhereverTheyMeet) {
   for (const Writer& writer : Writers()) {
     const std::string name = writer.Written();
     Lay(writer);
+    Host().created[name] = "earlier";
     RunWriter(writer);
     const std::string own = Host().created[name];
     const std::size_t steps = Host().writeSteps.size();
@@ -376,7 +440,10 @@ TEST(WrittenFile, ANameRemovedByAnotherRunBeforeTheLockIsOpenedAgain) {
       RunWriter(writer);
       EXPECT_TRUE(removed);
       EXPECT_EQ(Host().created[name], own);
-      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "close " + name), 2);
+      // Opened twice: the second open creates the file anew.
+      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "lock " + name), 2);
+      EXPECT_EQ(std::count(Host().writeSteps.begin(), Host().writeSteps.end(), "create " + name),
+                existing ? 1 : 2);
     }
   }
 }

@@ -1,14 +1,18 @@
 // Every program for a testing system, built, on the ways a jury file could be lost or a
 // system fault blamed on the contestant: empty arguments that would move a
 // name, a written file that is a file being read, opens that the system
-// fails for want of descriptors, a file-size limit, written files that
-// cannot be cut, and a standard input given in non-blocking mode.
+// fails for want of descriptors, a file-size limit, a disk as the written
+// file, written files that cannot be cut, leases on the files, and a
+// standard input given in non-blocking mode.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -373,7 +377,7 @@ TEST(WrittenFile, KattisStandardInputIsComparedByItsHandle) {
   }
 }
 
-TEST(WrittenFile, ABlockDeviceIsComparedByItsDeviceNumber) {
+TEST(WrittenFile, ABlockDeviceIsNeverWritten) {
   if (geteuid() != 0) GTEST_SKIP() << "a loop device needs root";
   const Scene scene(wrong);
   const std::string image = scene.dir.File("blk.img");
@@ -403,6 +407,18 @@ TEST(WrittenFile, ABlockDeviceIsComparedByItsDeviceNumber) {
         scene.Run(kattis, kattis.Args("in.txt", "out.txt", loop, "feedback"), "out.txt");
     EXPECT_EQ(result.exitCode, kattis.FailureExit());
     EXPECT_EQ(result.stdErr, UnwrittenError(kattis, 1, "", "feedback/judgemessage.txt"));
+  }
+  // The disk of a file read, the answer, written as a device: not the same
+  // file, and still never written.
+  for (const Caller& caller : Callers()) {
+    if (!caller.Writes()) continue;
+    SCOPED_TRACE(caller.label + " writing " + loop + ", the answer blk.img");
+    const bool kattis = caller.program == Program::kattis;
+    const std::string written = kattis ? "feedback/judgemessage.txt" : loop;
+    const RunResult result =
+        scene.Run(caller, caller.Args("in.txt", "out.txt", "blk.img", kattis ? "feedback" : loop));
+    EXPECT_EQ(result.exitCode, caller.FailureExit());
+    EXPECT_EQ(result.stdErr, UnwrittenError(caller, 1, "", written));
   }
   RunProgram({"/usr/sbin/losetup", "-d", loop}, scene.dir.Path(), ConsoleKind::none);
   std::string bytes;
@@ -457,20 +473,35 @@ TEST(ResourceLimit, AnOpenThatFailsForWantOfDescriptorsIsAFailureInEveryRole) {
 }
 
 TEST(ResourceLimit, FileSizeLimitLeavesTheOldTextWhole) {
+  // A limit that takes part of the new text takes none of it: the text
+  // would pass the limit, which is known before its first byte.
+  std::string earlier;
+  for (int line = 0; line < 50; ++line) earlier += "OLD RESULT\n";
   for (const Caller& caller : Callers()) {
     if (!caller.Writes()) continue;
-    SCOPED_TRACE(caller.label);
-    const Scene scene(wrong);
-    const std::string written = WrittenArgument(caller);
-    const std::string writtenName = caller.WrittenName(written);
-    scene.dir.Write(writtenName, "an earlier verdict\r\n");
-    const auto before = Snapshot(scene.dir.Path());
-    const RunResult result = scene.Run(caller, caller.Args("in.txt", "out.txt", "ans.txt", written),
-                                       "out.txt", {"--fsize=0"});
-    EXPECT_EQ(result.exitCode, caller.FailureExit());
-    EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + writtenName));
-    EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+    for (const char* limit : {"--fsize=0", "--fsize=10"}) {
+      SCOPED_TRACE(caller.label + " " + limit);
+      const Scene scene(wrong);
+      const std::string written = WrittenArgument(caller);
+      const std::string writtenName = caller.WrittenName(written);
+      scene.dir.Write(writtenName, earlier);
+      const auto before = Snapshot(scene.dir.Path());
+      const RunResult result = scene.Run(
+          caller, caller.Args("in.txt", "out.txt", "ans.txt", written), "out.txt", {limit});
+      EXPECT_EQ(result.exitCode, caller.FailureExit());
+      EXPECT_EQ(result.stdErr, caller.FailureError(noResultFile + writtenName));
+      EXPECT_EQ(Snapshot(scene.dir.Path()), before);
+    }
   }
+  // The checker's three lines are far longer than 60 bytes.
+  const Scene scene(wrong);
+  scene.dir.Write("result.txt", earlier);
+  const RunResult result = scene.Run(
+      Callers().front(), {"in.txt", "out.txt", "ans.txt", "result.txt"}, "out.txt", {"--fsize=60"});
+  EXPECT_EQ(result.exitCode, 5);
+  std::string left;
+  ASSERT_TRUE(scene.dir.Read("result.txt", left));
+  EXPECT_EQ(left, earlier);
 }
 
 TEST(ResourceLimit, FileSizeLimitLeavesNoNewFile) {
@@ -601,6 +632,115 @@ TEST(KattisStandardInput, GivenInNonBlockingModeIsReadAsItComes) {
   std::string message;
   ASSERT_TRUE(scene.dir.Read("feedback/judgemessage.txt", message));
   EXPECT_EQ(message, "ok\n");
+}
+
+// A kernel lease on a file, as a file-sync daemon or Samba takes one: a
+// write lease, taken by this process, which the break signal (SIGIO) makes
+// let go at once, or never. Taking one needs root or the file's owner.
+class Lease {
+ public:
+  Lease(const std::string& path, bool letsGo) {
+    holder = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    lettingGo = letsGo;
+    struct sigaction action {};
+    action.sa_handler = OnBreak;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGIO, &action, &previous);
+    if (holder < 0 || fcntl(holder, F_SETLEASE, F_WRLCK) != 0) {
+      error = std::string("no lease could be taken: ") + std::strerror(errno);
+    }
+  }
+  ~Lease() {
+    if (holder >= 0) {
+      fcntl(holder, F_SETLEASE, F_UNLCK);
+      close(holder);
+    }
+    holder = -1;
+    sigaction(SIGIO, &previous, nullptr);
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  std::string error;  // empty when the lease is held
+
+ private:
+  static void OnBreak(int) {
+    if (lettingGo) fcntl(holder, F_SETLEASE, F_UNLCK);
+  }
+  static inline int holder = -1;
+  static inline bool lettingGo = false;
+  struct sigaction previous {};
+};
+
+// What a run left: its exit code, its streams and the file it wrote.
+struct Seen {
+  int exitCode;
+  std::string stdOut;
+  std::string stdErr;
+  std::string written;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+Seen SeenOf(const Scene& scene, const RunResult& result, const std::string& writtenName) {
+  std::string written = "(none)";
+  if (!writtenName.empty()) scene.dir.Read(writtenName, written);
+  return Seen{result.exitCode, result.stdOut, result.stdErr, written};
+}
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+  *out << "exit " << seen.exitCode << ", stderr \"" << seen.stdErr << "\", written \""
+       << seen.written << "\"";
+}
+
+TEST(Lease, AHolderThatLetsGoGivesTheTrueVerdict) {
+  if (geteuid() != 0) GTEST_SKIP() << "a lease on a file of the test's needs root";
+  for (const Caller& caller : Callers()) {
+    const std::string written = WrittenArgument(caller);
+    const std::string writtenName = written.empty() ? "" : caller.WrittenName(written);
+    // The input, which every program reads, and the file written.
+    std::vector<std::string> leased{"in.txt"};
+    if (!written.empty()) leased.push_back(writtenName);
+    for (const std::string& file : leased) {
+      SCOPED_TRACE(caller.label + ", a lease on " + file);
+      const std::vector<std::string> args = caller.Args("in.txt", "out.txt", "ans.txt", written);
+      const Scene free(wrong);
+      if (!writtenName.empty()) free.dir.Write(writtenName, "earlier");
+      const Seen expected = SeenOf(free, free.Run(caller, args), writtenName);
+      const Scene scene(wrong);
+      if (!writtenName.empty()) scene.dir.Write(writtenName, "earlier");
+      RunResult result;
+      {
+        const Lease lease(scene.dir.File(file), true);
+        if (!lease.error.empty()) GTEST_SKIP() << lease.error;
+        result = scene.Run(caller, args);
+      }
+      EXPECT_EQ(SeenOf(scene, result, writtenName), expected);
+    }
+  }
+}
+
+TEST(Lease, AHolderThatNeverLetsGoIsTheSystemsFaultWithinTheWait) {
+  if (geteuid() != 0) GTEST_SKIP() << "a lease on a file of the test's needs root";
+  // The output is never a missing file; the result file keeps its text.
+  const Caller& checker = Callers().front();
+  for (const std::string file : {"out.txt", "result.txt"}) {
+    SCOPED_TRACE("a lease on " + file);
+    const Scene scene(wrong);
+    scene.dir.Write("result.txt", "earlier");
+    RunResult result;
+    {
+      const Lease lease(scene.dir.File(file), false);
+      if (!lease.error.empty()) GTEST_SKIP() << lease.error;
+      result = scene.Run(checker, {"in.txt", "out.txt", "ans.txt", "result.txt"});
+    }
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.stdErr,
+              checker.FailureError((file == "out.txt" ? openError : noResultFile) + file));
+    std::string left;
+    ASSERT_TRUE(scene.dir.Read("result.txt", left));
+    EXPECT_EQ(left, "earlier");
+  }
 }
 
 }  // namespace

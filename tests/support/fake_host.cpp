@@ -31,6 +31,9 @@ struct OpenFile {
   std::uint64_t generation = 0;  // a written file's, at the open
   bool locked = false;
   std::string removed;  // the bytes of a written file whose name was removed
+  // KeepOpen's second handle: the handle it is of. Its lock is the first
+  // one's, held until both are closed.
+  std::size_t secondOf = FakeFile::npos;
 };
 std::vector<OpenFile> openFiles;
 
@@ -259,7 +262,9 @@ WriteOpening OpenForWriting(const char* name) {
   if (fakeHost.resultFaults[name].failCreate) return WriteOpening{};
   // Written where the links lead, as on a real file system.
   const std::string target = Resolved(name);
-  const bool exists = fakeHost.created.count(target) != 0 || fakeHost.files.count(target) != 0;
+  const auto read = fakeHost.files.find(target);
+  if (read != fakeHost.files.end() && read->second.disk) return WriteOpening{};
+  const bool exists = fakeHost.created.count(target) != 0 || read != fakeHost.files.end();
   if (!exists) ++fakeHost.generation[target];
   fakeHost.created[target];
   openFiles.push_back(OpenFile(name, target, true, fakeHost.generation[target]));
@@ -268,13 +273,14 @@ WriteOpening OpenForWriting(const char* name) {
   return WriteOpening{handle, !exists};
 }
 
-bool LockWritten(FileHandle file) {
+LockState LockWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
+  if (fakeHost.resultFaults[open.name].failLock) return lockFailed;
   // Only a regular file is locked: a FIFO or a device has nothing to cut.
   const auto read = fakeHost.files.find(open.target);
   if (fakeHost.resultFaults[open.name].noLock || fakeHost.resultFaults[open.name].cannotCut ||
       (read != fakeHost.files.end() && read->second.notComparable)) {
-    return false;
+    return lockNone;
   }
   if (fakeHost.locks[open.target] != 0) {
     ReportMisuse("a lock that one process would wait for for ever: " + open.name);
@@ -283,7 +289,26 @@ bool LockWritten(FileHandle file) {
   ++fakeHost.locks[open.target];
   open.locked = true;
   Step("lock", open.name);
-  return true;
+  return lockTaken;
+}
+
+WritePlan PlanWriting(FileHandle file, std::uint64_t length) {
+  OpenFile& open = FileOf(file);
+  const ResultFaults& faults = fakeHost.resultFaults[open.name];
+  Step("plan", open.name);
+  if (faults.failPlan || length > faults.sizeLimit) return WritePlan{};
+  return WritePlan{true, !faults.cannotCut};
+}
+
+FileHandle KeepOpen(FileHandle file) {
+  const OpenFile& open = FileOf(file);
+  if (fakeHost.resultFaults[open.name].failKeep) return noFile;
+  OpenFile second = open;
+  second.locked = false;
+  second.secondOf = static_cast<std::size_t>(file);
+  openFiles.push_back(second);
+  Step("keep", second.name);
+  return static_cast<FileHandle>(openFiles.size() - 1);
 }
 
 bool DiscardCreated(FileHandle file, const char* name) {
@@ -313,8 +338,9 @@ bool WriteAll(FileHandle file, const char* bytes, std::size_t count) {
 bool CutAtLength(FileHandle file, std::uint64_t length) {
   OpenFile& open = FileOf(file);
   const ResultFaults& faults = fakeHost.resultFaults[open.name];
+  if (faults.cannotCut) ReportMisuse("a cut of what has no length: " + open.name);
   if (faults.failCut) return false;
-  if (!faults.cannotCut) WrittenBytes(open).resize(length);
+  WrittenBytes(open).resize(length);
   Step("cut", open.name);
   return true;
 }
@@ -322,9 +348,20 @@ bool CutAtLength(FileHandle file, std::uint64_t length) {
 bool CloseWritten(FileHandle file) {
   OpenFile& open = FileOf(file);
   open.open = false;
-  if (open.locked) --fakeHost.locks[open.target];
+  // The lock goes with the last handle of the file open.
+  const std::size_t first =
+      open.secondOf == FakeFile::npos ? static_cast<std::size_t>(file) : open.secondOf;
+  bool last = true;
+  for (std::size_t i = 0; i < openFiles.size(); ++i) {
+    if ((i == first || openFiles[i].secondOf == first) && openFiles[i].open) last = false;
+  }
+  if (last && openFiles[first].locked) {
+    openFiles[first].locked = false;
+    --fakeHost.locks[open.target];
+  }
   Step("close", open.name);
-  return !fakeHost.resultFaults[open.name].failClose;
+  // Only the text's own handle fails its close.
+  return open.secondOf != FakeFile::npos || !fakeHost.resultFaults[open.name].failClose;
 }
 
 bool WriteStandardOutput(const char* bytes, std::size_t count) {

@@ -25,6 +25,7 @@ struct FakeFile {
   bool failSizeQuery = false;     // asking the open file's size fails
   bool resourceFault = false;     // the open fails for want of the system's resources
   bool notComparable = false;     // a FIFO or a character device: no identity to compare
+  bool disk = false;              // a block device: OpenForWriting refuses it
 };
 
 struct ResultFaults {
@@ -34,8 +35,15 @@ struct ResultFaults {
   std::size_t writeLimit = FakeFile::npos;
   bool failCut = false;    // cutting the file to its length fails
   bool cannotCut = false;  // a FIFO or a device: nothing to cut, and no failure
-  bool failClose = false;
-  bool noLock = false;  // a file system without locks: LockWritten takes none
+  bool failClose = false;  // the close of the handle written through fails
+  bool noLock = false;     // a file system without locks: LockWritten takes none
+  bool failLock = false;   // the system fails to lock the file
+  // PlanWriting finds, before the first byte, that the text cannot go whole
+  // (the file cannot be asked, the file system refuses cuts): not ready.
+  bool failPlan = false;
+  // The file-size limit: a longer text is found not ready by PlanWriting.
+  std::size_t sizeLimit = FakeFile::npos;
+  bool failKeep = false;  // KeepOpen gives no second handle
 };
 
 // One thing a run did to the console, in the order done.
@@ -99,7 +107,8 @@ struct FakeHost {
   int identityQueries = 0;
   int failIdentityAt = 0;
   // What was done to files written, in order: "open <name>" (an existing
-  // file), "create <name>", "lock <name>", "write <name>", "cut <name>",
+  // file), "create <name>", "lock <name>", "plan <name>" (PlanWriting),
+  // "keep <name>" (a second handle), "write <name>", "cut <name>",
   // "discard <name>" (a created file removed), "close <name>".
   std::vector<std::string> writeSteps;
   // Called after each of those steps with its index in writeSteps: another
