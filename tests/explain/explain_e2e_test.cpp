@@ -790,6 +790,10 @@ TEST(ToolFaults, AFileSizeLimitLeavesEveryFileWhole) {
   }
 }
 
+// A sanitizer build's leak check cannot run under ptrace and would end the
+// traced run with a fault of its own; strace gives the tool this setting.
+constexpr const char* leaksUnchecked = "ASAN_OPTIONS=detect_leaks=0";
+
 // A write that the system fails after the file was opened (no room, a
 // failed close, a descriptor that cannot be made blocking) leaves no new
 // file behind; an existing one that fails at its first byte keeps its
@@ -813,7 +817,9 @@ TEST(ToolFaults, AFailedWriteLeavesNoNewFile) {
       const std::string written = files.dir.File(WrittenFiles::Name(page));
       if (c.existing) files.dir.Write(WrittenFiles::Name(page), "old");
       std::vector<std::string> argv{
-          "strace",      "-o", "/dev/null", "-P", written, "-e", std::string("inject=") + c.failure,
+          "strace",      "-o",           "/dev/null",
+          "-E",          leaksUnchecked, "-P",
+          written,       "-e",           std::string("inject=") + c.failure,
           explainProgram};
       for (const std::string& a : WrittenFiles::Call(page)) argv.push_back(a);
       const auto before = FilesUnder(files.dir.Path());
@@ -850,6 +856,8 @@ TEST(ToolFaults, ASecondReadThatFailsIsTheToolsFault) {
     std::vector<std::string> argv{"strace",
                                   "-o",
                                   "/dev/null",
+                                  "-E",
+                                  leaksUnchecked,
                                   "-P",
                                   files.dir.File(c.file),
                                   "-e",
