@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/single_source/manifest.h"
@@ -13,7 +14,7 @@ namespace single_source {
 
 class Writer {
  public:
-  explicit Writer(const Manifest& manifest) : m(manifest) {}
+  explicit Writer(Manifest manifest) : m(std::move(manifest)) {}
 
   // A translation unit, its local headers ("...") inlined once, each behind
   // a guard of its own, and its system headers (<...>) left as they are.
@@ -31,7 +32,7 @@ class Writer {
   void Header(const std::string& path, std::set<std::string>& written,
               std::vector<std::string> chain);
 
-  const Manifest& m;
+  const Manifest m;
   // The headers written outside any guard, and those written inside each.
   std::set<std::string> emitted;
   std::map<std::string, std::set<std::string>> emittedUnder;
