@@ -22,7 +22,7 @@ TEST(AnonymousNames, OfEachKindOfDeclaration) {
       {"namespace { int a, b = f(1, 2), c{3}; const char* d[4]; }", {"a", "b", "c", "d"}},
       {"namespace { void F(int parameter) { int local; } int G(); }", {"F", "G"}},
       {"namespace { template <typename T> T Max(T one, T two) { return one; } }", {"Max"}},
-      {"namespace { std::vector<int> list; std::map<int, int> map; }", {"list", "map"}},
+      {"namespace { std::vector<int> list; std::pair<First, int> pair; }", {"list", "pair"}},
       {"namespace { struct S : Base { int member; void Method(); }; class C; }", {"S", "C"}},
       {"namespace { struct S s; struct [[maybe_unused]] T { int m; } t; }", {"S", "s", "T", "t"}},
       {"namespace { enum E { One, Two = Sum(1, 2), Three }; }", {"E", "One", "Two", "Three"}},

@@ -35,7 +35,8 @@ TEST(CheckClashes, FindsANameOfOneUnitInAnother) {
   tree.Write("a.cpp",
              "namespace {\nint Helper(int count) { int total = count; return total; }\n}\n");
   tree.Write("b.cpp", "int b = Helper(1);\n");
-  tree.Write("c.cpp", "#include \"lib/uses.h\"\n");
+  tree.Write("lib/outer.h", "#include \"lib/uses.h\"\n");
+  tree.Write("c.cpp", "#include \"lib/outer.h\"\n");
   tree.Write("d.cpp", "int count, total;  // a parameter and a local of a.cpp\n");
   EXPECT_EQ(Refused(tree, {"a.cpp", "b.cpp", "c.cpp", "d.cpp"}),
             "  \"Helper\" of a.cpp appears in b.cpp or a header it includes\n"

@@ -57,6 +57,53 @@ std::string OperatorName(const std::vector<std::string>& tokens, std::size_t& i)
   return name;
 }
 
+std::size_t DeclaredNames(const std::vector<std::string>& tokens, std::size_t i,
+                          std::vector<std::string>& names);
+
+// The names that a class, union or enumeration declares at the level where
+// it stands, from tokens[i] ("struct", "class", "union" or "enum"): its tag,
+// the enumerators of an enumeration without a scope and the members of a
+// union without a name. Returns the index after its body, or after its tag
+// where it has no body.
+std::size_t TagNames(const std::vector<std::string>& tokens, std::size_t i,
+                     std::vector<std::string>& names) {
+  const auto at = [&](std::size_t k) -> const std::string& {
+    static const std::string none;
+    return k < tokens.size() ? tokens[k] : none;
+  };
+  const std::string& t = tokens[i];
+  const bool scoped = t == "enum" && (at(i + 1) == "class" || at(i + 1) == "struct");
+  const bool isEnum = t == "enum";
+  const bool isUnion = t == "union";
+  i += scoped ? 2 : 1;
+  while (at(i) == "[" && at(i + 1) == "[") i = SkipGroup(tokens, i);
+  std::string tag;
+  if (IsName(at(i))) tag = tokens[i++];
+  if (!tag.empty()) names.push_back(tag);
+  // Up to the body, if there is one: bases, an enumeration's type.
+  std::size_t k = i;
+  while (k < tokens.size() && tokens[k] != "{" && tokens[k] != ";" && tokens[k] != "(" &&
+         tokens[k] != "=" && tokens[k] != ",") {
+    ++k;
+  }
+  if (at(k) != "{") return i;
+  if (isEnum && !scoped) {
+    // Each enumerator stands after the "{" or a ",".
+    const std::size_t close = SkipGroup(tokens, k);
+    for (std::size_t e = k; e + 1 < close; ++e) {
+      if ((tokens[e] == "{" || tokens[e] == ",") && IsName(tokens[e + 1])) {
+        names.push_back(tokens[e + 1]);
+      }
+      if (tokens[e + 1] == "(" || tokens[e + 1] == "[" || (tokens[e + 1] == "{" && e + 1 != k)) {
+        e = SkipGroup(tokens, e + 1) - 2;
+      }
+    }
+    return close;
+  }
+  if (isUnion && tag.empty()) return DeclaredNames(tokens, k + 1, names);
+  return SkipGroup(tokens, k);
+}
+
 // The names that the declarations of a namespace's body declare at its own
 // level, from tokens[i] (after its "{") to its "}"; returns the index after
 // it. It errs on the side of finding too many: a name that is not declared
@@ -149,44 +196,9 @@ std::size_t DeclaredNames(const std::vector<std::string>& tokens, std::size_t i,
         names.push_back(OperatorName(tokens, i));
         named = true;
       } else if ((t == "struct" || t == "class" || t == "union" || t == "enum") && !named) {
-        const bool scoped = t == "enum" && (at(i + 1) == "class" || at(i + 1) == "struct");
-        const bool isEnum = t == "enum";
-        const bool isUnion = t == "union";
-        i += scoped ? 2 : 1;
-        while (at(i) == "[" && at(i + 1) == "[") i = SkipGroup(tokens, i);
-        std::string tag;
-        if (IsName(at(i))) tag = tokens[i++];
-        if (!tag.empty()) names.push_back(tag);
-        // Up to the body, if there is one: bases, an enumeration's type.
-        std::size_t k = i;
-        while (k < tokens.size() && tokens[k] != "{" && tokens[k] != ";" && tokens[k] != "(" &&
-               tokens[k] != "=" && tokens[k] != ",") {
-          ++k;
-        }
-        if (at(k) == "{") {
-          if (isEnum && !scoped) {
-            // Each enumerator stands after the "{" or a ",".
-            const std::size_t close = SkipGroup(tokens, k);
-            for (std::size_t e = k; e + 1 < close; ++e) {
-              if ((tokens[e] == "{" || tokens[e] == ",") && IsName(tokens[e + 1])) {
-                names.push_back(tokens[e + 1]);
-              }
-              if (tokens[e + 1] == "(" || tokens[e + 1] == "[" ||
-                  (tokens[e + 1] == "{" && e + 1 != k)) {
-                e = SkipGroup(tokens, e + 1) - 2;
-              }
-            }
-            i = close;
-          } else if (isUnion && tag.empty()) {
-            i = DeclaredNames(tokens, k + 1, names);
-          } else {
-            i = SkipGroup(tokens, k);
-          }
-        } else {
-          // "struct Tag name;", an elaborated type: the tag is the type.
-          last = tag;
-        }
-        // The declarators that follow, if any, are the declaration's.
+        i = TagNames(tokens, i, names);
+        // The declarators that follow, if any, are the declaration's: in
+        // "struct Tag name;" the tag is the type.
         last.clear();
       } else if (t == "<" && !named && IsName(last)) {
         i = SkipGroup(tokens, i);  // template arguments of a type
