@@ -616,6 +616,23 @@ TEST(Explanation, LanguageFromTheLocale) {
   for (const auto& [name, value] : saved) set(name.c_str(), value ? value->c_str() : nullptr);
 }
 
+// Asked for alone, the usage goes to standard output, the same as a wrong
+// call shows after its reason, and the exit code is 0.
+TEST(ToolUsage, AskedForAloneIsShownOnStandardOutput) {
+  const TempDir dir;
+  const RunResult wrong = Explain({}, dir.Path());
+  const std::size_t from = wrong.stdErr.find("; usage: ");
+  ASSERT_NE(from, std::string::npos) << wrong.stdErr;
+  for (const std::string asked : {"--help", "-h"}) {
+    SCOPED_TRACE(asked);
+    const RunResult result = Explain({asked}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdOut, wrong.stdErr.substr(from + 2));
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_TRUE(FilesUnder(dir.Path()).empty());
+  }
+}
+
 TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
   const TempDir dir;
   dir.Write("in.txt", twoParts);
@@ -644,23 +661,6 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
     EXPECT_EQ(result.stdErr.rfind("checker-explain: ", 0), 0u) << result.stdErr;
     EXPECT_EQ(std::count(result.stdErr.begin(), result.stdErr.end(), '\n'), 1);
     EXPECT_EQ(FilesUnder(dir.Path()), before);
-  }
-}
-
-// Asked for alone, the usage goes to standard output, the same as a wrong
-// call shows after its reason, and the exit code is 0.
-TEST(ToolUsage, AskedForAloneIsShownOnStandardOutput) {
-  const TempDir dir;
-  const RunResult wrong = Explain({}, dir.Path());
-  const std::size_t from = wrong.stdErr.find("; usage: ");
-  ASSERT_NE(from, std::string::npos) << wrong.stdErr;
-  for (const std::string asked : {"--help", "-h"}) {
-    SCOPED_TRACE(asked);
-    const RunResult result = Explain({asked}, dir.Path());
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.stdOut, wrong.stdErr.substr(from + 2));
-    EXPECT_EQ(result.stdErr, "");
-    EXPECT_TRUE(FilesUnder(dir.Path()).empty());
   }
 }
 
