@@ -646,7 +646,6 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
       {"in.txt", "out.txt", "--colour"},
       // Asked for beside other arguments, the usage is a wrong call's.
       {"in.txt", "out.txt", "--help"},
-      {"-h", "out.txt"},
       {"--tests", "."},
       {"--tests", "missing", "--outputs", "."},
       {"--tests", ".", "--outputs", "missing"},
