@@ -1,7 +1,8 @@
 # Packs the release bundle; run by the target bundle (cmake/release_bundle.cmake).
 # In: MANIFEST (what the bundle holds, one file or folder a line: its name in
-# the bundle, a TAB, its source), OUTPUT_DIR, BUNDLE_NAME. Out:
-# OUTPUT_DIR/BUNDLE_NAME.zip holding one folder BUNDLE_NAME.
+# the bundle, a file's with the folders it lies in, a TAB, its source),
+# OUTPUT_DIR, BUNDLE_NAME. Out: OUTPUT_DIR/BUNDLE_NAME.zip holding one folder
+# BUNDLE_NAME.
 file(STRINGS "${MANIFEST}" entries)
 set(folder "${OUTPUT_DIR}/${BUNDLE_NAME}")
 set(archive "${OUTPUT_DIR}/${BUNDLE_NAME}.zip")
@@ -21,7 +22,9 @@ foreach(entry IN LISTS entries)
   if(IS_DIRECTORY "${source}")
     file(COPY "${source}/" DESTINATION "${folder}/${name}")
   else()
-    # With its permissions: the programs stay executable.
+    # With its permissions: the programs and scripts stay executable.
+    get_filename_component(parent "${folder}/${name}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
     file(COPY_FILE "${source}" "${folder}/${name}")
   endif()
 endforeach()

@@ -2,11 +2,12 @@
 # checker-testlib.exe, checker-ejudge.exe, checker-explain.exe) from this
 # same source tree through the MinGW-w64 toolchain, and the release bundle
 # that holds them beside every Linux program (cmake/programs.cmake) and the
-# user guide with its picture. Neither is part of the default build:
+# user guide with its pictures. Neither is part of the default build:
 #   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
 # The bundle holds the single-file sources too (checker.cpp and the others),
-# and its own start page as README.md (docs/bundle-readme.md). Without
+# the Kattis output validator's folder, and its own start page as README.md
+# (docs/bundle-readme.md). Without
 # MinGW-w64, or in a build not linked statically, the two targets stop at
 # once with one line saying why.
 include(ExternalProject)
@@ -67,8 +68,9 @@ else()
     BUILD_BYPRODUCTS ${bundleWindowsPrograms})
 endif()
 
-# What the bundle holds, one file or folder a line: its name in the bundle,
-# a TAB, where it comes from. make_bundle.cmake packs exactly these, and the
+# What the bundle holds, one file or folder a line: its name in the bundle
+# (a file's name may start with a folder of the bundle, which is made for
+# it), a TAB, where it comes from. make_bundle.cmake packs exactly these, and the
 # test of the bundle's start page (tests/docs) reads the same list.
 set(bundleManifest "${CMAKE_BINARY_DIR}/release/bundle-files.txt")
 set(bundleEntries "")
@@ -86,15 +88,22 @@ if(TARGET single_source)
     set(single "$<TARGET_PROPERTY:${target},CHECKER_SINGLE_SOURCE>")
     string(APPEND bundleEntries "$<PATH:GET_FILENAME,${single}>\t${single}\n")
   endforeach()
+  # The output validator's folder of a package in the Kattis problem format,
+  # as the problem package has it: checker-kattis.cpp and the script that
+  # builds it into run with the checker's C++ standard.
+  string(APPEND bundleEntries
+         "output_validator/checker-kattis.cpp\t$<TARGET_PROPERTY:checker-kattis,CHECKER_SINGLE_SOURCE>\n"
+         "output_validator/build\t${PROJECT_SOURCE_DIR}/problem/output_validators/twocolour/build\n")
 endif()
 # The DMOJ checker module goes beside the programs: it runs checker-testlib
 # from its own folder. The bundle's own start page is its README.md; the
-# guide's picture goes beside the guide, which shows it.
+# pictures go beside the documents that show them.
 string(APPEND bundleEntries
        "checker_dmoj.py\t${PROJECT_SOURCE_DIR}/conventions/checker_dmoj.py\n"
        "README.md\t${PROJECT_SOURCE_DIR}/docs/bundle-readme.md\n"
        "user-guide.md\t${PROJECT_SOURCE_DIR}/docs/user-guide.md\n"
        "seeing-why.svg\t${PROJECT_SOURCE_DIR}/docs/seeing-why.svg\n"
+       "package-layouts.svg\t${PROJECT_SOURCE_DIR}/docs/package-layouts.svg\n"
        "examples\t${PROJECT_SOURCE_DIR}/examples\n")
 file(GENERATE OUTPUT "${bundleManifest}" CONTENT "${bundleEntries}")
 

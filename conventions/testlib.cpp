@@ -77,10 +77,13 @@ ShortString TestlibUsage() { return UsageLine(host::ProgramPath(), testlibArgume
 // The XML report of the family member being started; set by its start-up.
 const Report* xmlReportInStartUp = nullptr;
 
-// A fifth argument must be the XML switch, and selects the XML report. That
-// is before the names are refused, which it does not change: until the
-// report file's name is recorded, both forms fail alike.
+// A report file named as the XML switch is the switch put in the report
+// file's place, never a file a jury means, and a wrong command line. A fifth
+// argument must be the XML switch, and selects the XML report. That is
+// before the names are refused, which it does not change: until the report
+// file's name is recorded, both forms fail alike.
 void CheckTestlibArguments(const CommandLine& line) {
+  if (line.count >= 4 && line.Argument(4).View() == xmlSwitch) Finish(verdictFail, TestlibUsage());
   if (line.count < 5) return;
   if (line.Argument(5).View() != xmlSwitch) Finish(verdictFail, TestlibUsage());
   SelectReport(*xmlReportInStartUp);

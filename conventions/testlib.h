@@ -4,9 +4,9 @@
 // exit codes.
 //
 // Command line: <input> <output> <answer> [<report file> [-appes]]: the
-// plain report, or with -appes the XML one; any other fifth argument is a
-// wrong command line, which ends the run as a checker failure with a usage
-// line and writes no file.
+// plain report, or with -appes the XML one; any other fifth argument, and a
+// report file named -appes, is a wrong command line, which ends the run as a
+// checker failure with a usage line and writes no file.
 //
 // Standard error: one line, ended by LF: "ok", "wrong answer",
 // "wrong output format" or "FAIL", then a space and the comment if it is not

@@ -595,6 +595,11 @@ bool LocaleIsRussian(const char* locale) {
 }
 
 int RunTool(const std::vector<std::string>& arguments, const char* locale) {
+  // Asked for alone, the usage is the answer, not a wrong call.
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    WriteOut(std::string(usage) + "\n");
+    return 0;
+  }
   Call call;
   std::string why;
   const bool parsed = ParseCall(arguments, call, why);

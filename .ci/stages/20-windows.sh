@@ -50,14 +50,30 @@ bundle=$unpacked/checker-release
 programs=$(awk -F'	' '{ print $1 } $3 == "windows" { print $1 ".exe" } $4 == "single" { print $1 ".cpp" }' \
   build-wintest/programs.txt)
 for file in $programs checker_dmoj.py README.md user-guide.md seeing-why.svg \
-  examples/accepted-no/input.txt; do
+  package-layouts.svg output_validator/checker-kattis.cpp examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
 # Its start page (README.md) and the guide's table of the bundle name every
-# file of the zip, and no other.
+# file of the zip, and no other; its documents point to no file outside it.
 cmake -E tar tf "$archive" | sed -n 's|^checker-release/||p' | sed '/^$/d' >"$unpacked/listing"
 bash tests/bundle/start_page.sh "$bundle/README.md" "$bundle/user-guide.md" "$unpacked/listing" >&2 ||
   { echo "the bundle's start page and the zip differ (above)" >&2; exit 1; }
+documents=()
+while read -r name; do documents+=("$name=$bundle/$name"); done < <(grep '\.md$' "$unpacked/listing")
+bash tests/bundle/links.sh "$unpacked/listing" "$PWD" "${documents[@]}" >&2 ||
+  { echo "a document of the bundle points outside it (above)" >&2; exit 1; }
+# The output validator's folder builds run with its own script, as the
+# judges run it, and run judges as checker-kattis does.
+validator=$unpacked/validator
+cp -R "$bundle/output_validator" "$validator"
+[[ -x $validator/build ]] || { echo "the bundle's output_validator/build is not executable" >&2; exit 1; }
+"$validator/build" || { echo "the bundle's output_validator/build failed" >&2; exit 1; }
+mkdir "$validator/feedback"
+verdict=0
+(cd "$bundle/examples/wrong-count" &&
+  "$validator/run" input.txt answer.txt "$validator/feedback" <output.txt) || verdict=$?
+[[ $verdict == 43 && -s $validator/feedback/judgemessage.txt ]] ||
+  { echo "the bundle's output validator did not judge examples/wrong-count a wrong answer" >&2; exit 1; }
 if readelf -l "$bundle/checker" | grep -q "Requesting program interpreter"; then
   echo "the bundle's checker is not statically linked" >&2
   exit 1

@@ -8,8 +8,9 @@
 # its top folder). The page's table under "## What this folder holds", and
 # the guide's under "## What the bundle holds", name each file and folder of
 # the top in their first column, between backquotes; a folder's row names,
-# in its second column, the files that every folder inside it holds
-# (examples/NAME/input.txt and the others). Every path of the listing must
+# in its second column, the files it holds, or in a folder of folders the
+# files that every folder inside it holds (examples/NAME/input.txt and the
+# others). Every path of the listing must
 # be named so in each table, and every name must be in the listing. Every
 # link of the page into the guide (user-guide.md#anchor) must lead to one of
 # its headings. Prints each fault, one a line; exit code 1 when there is any.
@@ -30,6 +31,7 @@ Table() {
   local -A inner=()   # "folder/ file" -> 1: a file each folder inside it holds
   local -A present=() # a top-level name -> 1
   local -A held=()    # "folder/ inner folder" -> its files, one a line
+  local -A direct=()  # "folder/ file" -> 1: a file right in the folder
   while IFS=$'\t' read -r first second; do
     while read -r name; do
       [[ -n $name ]] || continue
@@ -64,21 +66,31 @@ Table() {
           Fault "$who does not name ${path}, which the bundle holds"
         fi
         held["$top $sub"]+="$file"$'\n' ;;
-      *) Fault "$who does not name ${path}, which the bundle holds" ;;
+      *)
+        direct["$top $rest"]=1
+        [[ -n ${inner["$top $rest"]:-} ]] || Fault "$who does not name ${path}, which the bundle holds" ;;
     esac
   done <<<"$listing"
 
   for name in "${!named[@]}"; do
     [[ -n ${present[$name]:-} ]] || Fault "$who names ${name}, which the bundle lacks"
   done
-  # Every folder inside a named folder holds each file its row names.
+  # Every folder inside a named folder holds each file its row names that
+  # the folder itself does not; a folder without folders, each file.
+  local -A nested=() # a top-level folder that holds folders -> 1
   for key in "${!held[@]}"; do
     top=${key%% *} sub=${key#* }
+    nested[$top]=1
     for pair in "${!inner[@]}"; do
-      [[ ${pair%% *} == "$top" ]] || continue
+      [[ ${pair%% *} == "$top" && -z ${direct[$pair]:-} ]] || continue
       file=${pair#* }
       grep -qxF -- "$file" <<<"${held[$key]}" || Fault "the bundle's ${top}${sub}/ lacks ${file} ($who)"
     done
+  done
+  for pair in "${!inner[@]}"; do
+    top=${pair%% *} file=${pair#* }
+    [[ -n ${present[$top]:-} && -z ${nested[$top]:-} && -z ${direct[$pair]:-} ]] &&
+      Fault "the bundle's ${top} lacks ${file} ($who)"
   done
 }
 Table "$page" "## What this folder holds" "the start page"

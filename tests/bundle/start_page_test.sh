@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The bundle's start page and the guide's table of the bundle against what
 # the bundle target packs: the manifest it packs from
-# (cmake/release_bundle.cmake), laid out as the zip lists it, then
-# start_page.sh on faults made on purpose: a file the page does not name (as
-# a new program would be), a row for a file the bundle lacks, a guide whose
-# table lacks the single-file sources or has no table, an example without
-# one of its files, a link to no heading.
+# (cmake/release_bundle.cmake), laid out as the zip lists it (listing.sh),
+# then start_page.sh on faults made on purpose: a file the page does not name
+# (as a new program would be), a row for a file the bundle lacks, a guide
+# whose table lacks the single-file sources or has no table, an example
+# without one of its files, the validator's folder without its build script,
+# a link to no heading.
 #   start_page_test.sh MANIFEST PAGE GUIDE
 set -uo pipefail
 manifest=$1 page=$2 guide=$3
@@ -13,16 +14,7 @@ check="$(dirname "$0")/start_page.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/start-page.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT
 
-# The manifest's names, each folder with everything below it.
-while IFS=$'\t' read -r name source; do
-  if [[ -d $source ]]; then
-    echo "$name/"
-    (cd "$source" && find . -mindepth 1 \( -type d -printf '%P/\n' -o -printf '%P\n' \)) |
-      sed "s|^|$name/|"
-  else
-    echo "$name"
-  fi
-done <"$manifest" | sort >"$work/listing" || exit 2
+bash "$(dirname "$0")/listing.sh" "$manifest" >"$work/listing" || exit 2
 
 failed=0
 if ! bash "$check" "$page" "$guide" "$work/listing"; then
@@ -62,6 +54,12 @@ Refuses "a guide without its table of the bundle" "no table of files under \"## 
 grep -v '^examples/wrong-count/output.txt$' "$work/listing" >"$work/short-example"
 Refuses "an example without its output" "examples/wrong-count/ lacks output.txt" \
   "$page" "$guide" "$work/short-example"
+grep -v '^output_validator/build$' "$work/listing" >"$work/no-build"
+Refuses "the validator's folder without its build script" "output_validator/ lacks build" \
+  "$page" "$guide" "$work/no-build"
+{ cat "$work/listing"; echo output_validator/run; } >"$work/with-run"
+Refuses "a file in the validator's folder that its row does not name" \
+  "does not name output_validator/run," "$page" "$guide" "$work/with-run"
 sed 's/(user-guide.md#dmoj)/(user-guide.md#dmoj-checker)/' "$page" >"$work/bad-link.md"
 Refuses "a link to no heading" "user-guide.md#dmoj-checker, which is no heading" \
   "$work/bad-link.md" "$guide" "$work/listing"

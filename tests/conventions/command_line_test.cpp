@@ -45,6 +45,11 @@ TEST_F(CommandLineTest, WrongCommandLinesEndWithTheUsageLineAndOpenNothing) {
       {TestlibFamily, "in out", 3, "FAIL " + testlibUsage},
       {EjudgeFamily, "in out ans rep -appes x", 6, "FAIL " + testlibUsage},
       {TestlibFamily, "in out ans rep -APPES", 3, "FAIL " + testlibUsage},
+      // The switch in the report file's place names no report file, with or
+      // without the switch after it.
+      {TestlibFamily, "in out ans -appes", 3, "FAIL " + testlibUsage},
+      {EjudgeFamily, "in out ans -appes", 6, "FAIL " + testlibUsage},
+      {TestlibFamily, "in out ans -appes -appes", 3, "FAIL " + testlibUsage},
       // A wrong fifth argument comes before a report file name that is too long.
       {EjudgeFamily, "in out ans " + std::string(256, 'r') + " -x", 6, "FAIL " + testlibUsage},
       {KattisStartUp, "in ans", 1, "ОШИБКА " + kattisUsage},

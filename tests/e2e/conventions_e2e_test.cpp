@@ -92,12 +92,16 @@ TEST(ConventionCommandLine, WrongCountsShowTheUsageLineAndWriteNothing) {
         {"in.txt", "out.txt"},
         {"in.txt", "out.txt", "ans.txt", "report.txt", "-appes", "x"},
         // A fifth argument can only be the switch for the XML report.
-        {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"}},
+        {"in.txt", "out.txt", "ans.txt", "report.txt", "-xml"},
+        // The switch in the report file's place: no file named -appes.
+        {"in.txt", "out.txt", "ans.txt", "-appes"}},
        3,
        "FAIL",
        testlibList},
       {Program::ejudge,
-       {{"in.txt"}, {"in.txt", "out.txt", "ans.txt", "report.txt", "report.xml"}},
+       {{"in.txt"},
+        {"in.txt", "out.txt", "ans.txt", "report.txt", "report.xml"},
+        {"in.txt", "out.txt", "ans.txt", "-appes"}},
        6,
        "FAIL",
        testlibList},
@@ -291,10 +295,9 @@ TEST(Pc2ResultFile, EnglishWhenTheFlagsAskForIt) {
   EXPECT_EQ(result.stdErr, "");
   std::string file;
   ASSERT_TRUE(scene.dir.Read("res.xml", file));
-  EXPECT_EQ(
-      file,
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"No - Wrong Answer\" "
-      "security=\"res.xml\">WA Wrong answer The count is 2, not 3</result>\n");
+  EXPECT_EQ(file,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result outcome=\"No - Wrong Answer\" "
+            "security=\"res.xml\">WA Wrong answer The count is 2, not 3</result>\n");
 
   // A failure that is written is exit code 0 too; one that is not, 1.
   const RunResult broken =

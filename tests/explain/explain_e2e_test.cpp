@@ -628,6 +628,23 @@ TEST(Explanation, LanguageFromTheLocale) {
   for (const auto& [name, value] : saved) set(name.c_str(), value ? value->c_str() : nullptr);
 }
 
+// Asked for alone, the usage goes to standard output, the same as a wrong
+// call shows after its reason, and the exit code is 0.
+TEST(ToolUsage, AskedForAloneIsShownOnStandardOutput) {
+  const TempDir dir;
+  const RunResult wrong = Explain({}, dir.Path());
+  const std::size_t from = wrong.stdErr.find("; usage: ");
+  ASSERT_NE(from, std::string::npos) << wrong.stdErr;
+  for (const std::string asked : {"--help", "-h"}) {
+    SCOPED_TRACE(asked);
+    const RunResult result = Explain({asked}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.stdOut, wrong.stdErr.substr(from + 2));
+    EXPECT_EQ(result.stdErr, "");
+    EXPECT_TRUE(FilesUnder(dir.Path()).empty());
+  }
+}
+
 TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
   const TempDir dir;
   dir.Write("in.txt", twoParts);
@@ -639,6 +656,8 @@ TEST(ToolFaults, AreExitCodeTwoWithOneLine) {
       {"in.txt", "out.txt", "--lang", "de"},
       {"in.txt", "out.txt", "--svg"},
       {"in.txt", "out.txt", "--colour"},
+      // Asked for beside other arguments, the usage is a wrong call's.
+      {"in.txt", "out.txt", "--help"},
       {"--tests", "."},
       {"--tests", "missing", "--outputs", "."},
       {"--tests", ".", "--outputs", "missing"},
