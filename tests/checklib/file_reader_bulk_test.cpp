@@ -260,8 +260,9 @@ class ByteByByte {
 };
 
 // Numbers of every form between blank runs of every length, mostly short;
-// now and then a token that is no number or a long token; in every other
-// file a byte 26 in its last quarter.
+// now and then a token that is no number (among them digits with '/' or ':',
+// the bytes next to '0' and '9') or a long token; in every other file a byte
+// 26 in its last quarter.
 std::string RandomFile(std::minstd_rand& random, std::size_t size) {
   const auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
   std::string bytes;
@@ -277,8 +278,10 @@ std::string RandomFile(std::minstd_rand& random, std::size_t size) {
       if (kind < 500) bytes += kind % 2 ? '-' : '+';
       if (kind < 1200) bytes += '$';
       const std::size_t digits = 1 + below(kind < 250 ? 12 : 3);
+      // One digit in a thousand is '/' or ':'.
       for (std::size_t i = 0; i < digits; ++i)
-        bytes += "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
+        bytes +=
+            below(1000) == 0 ? "/:"[below(2)] : "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
     }
   }
   if (below(2) == 0)

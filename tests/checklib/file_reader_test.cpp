@@ -133,6 +133,12 @@ TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
       {"$-1", std::nullopt},
       {"$G", std::nullopt},
       {"12,", std::nullopt},
+      // The bytes just below '0' and just above '9'.
+      {":", std::nullopt},
+      {"/", std::nullopt},
+      {"1:", std::nullopt},
+      {"9/", std::nullopt},
+      {"12:", std::nullopt},
       {"1\f", std::nullopt},
       {"\xB0", std::nullopt},
   };
