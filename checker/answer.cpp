@@ -43,14 +43,15 @@ class NumberSet {
     ++count;
     return true;
   }
+  // The sets given are sides, which hold vertices 1..maxVertices only.
   bool SharesWith(const VertexSet& vertices) const {
-    for (int v = 0; v <= VertexSet::highest; ++v) {
+    for (int v = 1; v <= maxVertices; ++v) {
       if (vertices.Contains(v) && Contains(static_cast<std::int16_t>(v))) return true;
     }
     return false;
   }
   void Remove(const VertexSet& vertices) {
-    for (int v = 0; v <= VertexSet::highest; ++v) {
+    for (int v = 1; v <= maxVertices; ++v) {
       if (!vertices.Contains(v) || !Contains(static_cast<std::int16_t>(v))) continue;
       const unsigned i = Index(static_cast<std::int16_t>(v));
       words[i / 64] &= ~(std::uint64_t{1} << (i % 64));
