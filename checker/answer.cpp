@@ -80,7 +80,7 @@ ShortString LineInsteadOf(const ShortString& word) {
 
 void CheckAnswer() {
   LoadGraph();
-  if (ColourGraph()) {
+  if (ColourGraphFindsConflict()) {
     if (answerWord == textYes) Finish(verdictOk, ShortString());
     Finish(verdictWrongAnswer, LineInsteadOf(textYes));
   }

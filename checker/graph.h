@@ -45,4 +45,4 @@ void LoadGraph();
 // Colours every component depth first, its lowest vertex on side 0, and
 // answers whether an edge joins two vertices of one side (an odd cycle or a
 // self-loop); then it stops at once.
-bool ColourGraph();
+bool ColourGraphFindsConflict();
