@@ -76,10 +76,9 @@ ShortString LineInsteadOf(const ShortString& word) {
   return Cp866("\"") + answerWord + textInsteadQuoted + word + '"';
 }
 
-}  // namespace
-
-void CheckAnswer() {
-  LoadGraph();
+// Colours the loaded graph, then judges the first line, the count and the
+// listed vertices.
+[[noreturn]] void CheckAnswer() {
   if (ColourGraphFindsConflict()) {
     if (answerWord == textYes) Finish(verdictOk, ShortString());
     Finish(verdictWrongAnswer, LineInsteadOf(textYes));
@@ -122,8 +121,11 @@ void CheckAnswer() {
   Finish(verdictWrongAnswer, textNotInGraph);
 }
 
+}  // namespace
+
 void RunChecker() {
   answerWord = outputReader.ReadLine();
   outputReader.Skip(blanks);
+  LoadGraph();
   CheckAnswer();
 }

@@ -2,9 +2,6 @@
 // contestant's answer.
 #pragma once
 
-// Loads and colours the graph, then judges the first line, the count and the
-// listed vertices. Ends the run through Finish on every path.
-[[noreturn]] void CheckAnswer();
-
-// After start-up: reads the first line, skips blanks and judges the answer.
+// After start-up: reads the first line, skips blanks, loads the graph and
+// judges the answer. Ends the run through Finish on every path.
 [[noreturn]] void RunChecker();
