@@ -51,28 +51,28 @@ void BlankRunOverABuffer(benchmark::State& state) {
 BENCHMARK(BlankRunOverABuffer<BlankRun>)->Name("BlankRun/chosen");
 BENCHMARK(BlankRunOverABuffer<BlankRunWords>)->Name("BlankRun/words");
 
-// SeekEnd over a contestant's output that is all blanks: the buffer's
+// AtEndAfterBlanks over a contestant's output that is all blanks: the buffer's
 // refills (a copy each) and the bulk skip.
-void SeekEndOverBlanks(benchmark::State& state) {
+void AtEndAfterBlanksOverBlanks(benchmark::State& state) {
   const std::size_t size = 16 << 20;
   PutMemoryFile("blanks", MixedBlanks(size));
   for (auto _ : state) {
     outputReader.Open(ShortString("blanks"), roleOutput);
-    benchmark::DoNotOptimize(outputReader.SeekEnd());
+    benchmark::DoNotOptimize(outputReader.AtEndAfterBlanks());
     outputReader.Close();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
-BENCHMARK(SeekEndOverBlanks);
+BENCHMARK(AtEndAfterBlanksOverBlanks);
 
-// What loading a graph asks of the reader: SeekEnd, then two ReadInt.
+// What loading a graph asks of the reader: AtEndAfterBlanks, then two ReadInt.
 void ReadIntOverEdges(benchmark::State& state) {
   const std::string text = EdgePairs(1 << 20);
   PutMemoryFile("edges", text);
   for (auto _ : state) {
     inputReader.Open(ShortString("edges"), roleInput);
     std::int32_t sum = inputReader.ReadInt();
-    while (!inputReader.SeekEnd()) {
+    while (!inputReader.AtEndAfterBlanks()) {
       sum += inputReader.ReadInt();
       sum += inputReader.ReadInt();
     }
@@ -92,7 +92,7 @@ void ReadLongOfEveryForm(benchmark::State& state) {
   for (auto _ : state) {
     inputReader.Open(ShortString("forms"), roleInput);
     std::int64_t sum = 0;
-    while (!inputReader.SeekEnd()) sum += inputReader.ReadLong();
+    while (!inputReader.AtEndAfterBlanks()) sum += inputReader.ReadLong();
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }

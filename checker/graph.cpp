@@ -80,7 +80,7 @@ void LoadGraph() {
   for (auto& row : adjacent) {
     for (auto& flag : row) flag = 0;
   }
-  while (!inputReader.SeekEnd()) {
+  while (!inputReader.AtEndAfterBlanks()) {
     const int a = ReadVertex();
     const int b = ReadVertex();
     adjacent[a][b] = 1;

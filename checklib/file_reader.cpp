@@ -229,7 +229,7 @@ void FileReader::SkipBlanks() {
   }
 }
 
-bool FileReader::SeekEndInGeneral() {
+bool FileReader::AtEndAfterBlanksInGeneral() {
   SkipBlanks();
   return AtEnd();
 }

@@ -51,7 +51,7 @@ class FileReader {
 
   bool AtEnd() const { return !cursor.HoldsByte(); }
   // Passes over blanks; then whether the data is exhausted.
-  bool SeekEnd() {
+  bool AtEndAfterBlanks() {
     // One blank, then the next token's first byte, both in the buffer: the
     // common case between two numbers.
     if (cursor.QuickNext() && IsBlankByte(cursor.Lookahead())) {
@@ -61,7 +61,7 @@ class FileReader {
         return false;
       }
     }
-    return SeekEndInGeneral();
+    return AtEndAfterBlanksInGeneral();
   }
   // The lookahead. At the end this is a checker failure.
   unsigned char Current();
@@ -100,7 +100,7 @@ class FileReader {
   std::int32_t Size() const { return size; }
 
  private:
-  // The common cases of SeekEnd and ReadLong are here, so that the callers
+  // The common cases of AtEndAfterBlanks and ReadLong are here, so that the callers
   // in other files run them without a call; the rest is in the .cpp file.
   static constexpr std::uint64_t blankBits = std::uint64_t{1} << 9 | std::uint64_t{1} << 10 |
                                              std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
@@ -160,7 +160,7 @@ class FileReader {
   // byte of the file just opened.
   void BeginReading();
 
-  bool SeekEndInGeneral();
+  bool AtEndAfterBlanksInGeneral();
   std::int32_t ReadLongInGeneral();
   [[noreturn]] void ReportTooBig() const;
 

@@ -54,14 +54,14 @@ TEST_P(BulkReadingTest, BlankRunsOfEveryLengthAroundTheBufferEdge) {
     FileReader& reader = Open("7" + Blanks(length) + "42" + Blanks(length));
     EXPECT_EQ(reader.ReadLong(), 7);
     EXPECT_EQ(reader.ReadLong(), 42);
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
 
     // The main sequence's way: the first line, then Skip(blanks).
     FileReader& answer = Open("YES\n" + Blanks(length) + "x");
     EXPECT_EQ(answer.ReadLine().View(), "YES");
     answer.Skip(blanks);
     EXPECT_EQ(answer.Current(), 'x');
-    EXPECT_FALSE(answer.SeekEnd());
+    EXPECT_FALSE(answer.AtEndAfterBlanks());
   }
 }
 
@@ -76,9 +76,9 @@ TEST_P(BulkReadingTest, Byte26InABlankRunEndsTheDataAndNothingAfterItIsRead) {
     // fails: reaching it would be a fault.
     Host().files["f.txt"].failReadAt = 4 + before + 2 * bufferEdge;
     EXPECT_EQ(reader.ReadLine().View(), "YES");
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
     const int reads = Host().reads;
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
     EXPECT_EQ(Host().reads, reads);
     EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
   }
@@ -98,7 +98,7 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
       FileReader& reader = Open(Blanks(bufferEdge - shift) + c.token + "\n" + c.token);
       EXPECT_EQ(reader.ReadLong(), c.value);
       EXPECT_EQ(reader.ReadLong(), c.value);
-      EXPECT_TRUE(reader.SeekEnd());
+      EXPECT_TRUE(reader.AtEndAfterBlanks());
     }
   }
 }
@@ -113,7 +113,7 @@ TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
   EXPECT_EQ(reader.ReadLong(), 999999);
   EXPECT_EQ(reader.ReadLong(), 7);
   EXPECT_EQ(reader.ReadLong(), 12345);
-  EXPECT_TRUE(reader.SeekEnd());
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
 // A number ended by the end of the file, by a byte 26 or by another byte,
@@ -184,7 +184,7 @@ TEST_P(BulkReadingTest, LookaheadSetByHandIsNotTakenFromTheBuffer) {
   reader.SetLookahead(false);
   EXPECT_EQ(reader.ReadLong(), 4);
   reader.SetLookahead(false);
-  EXPECT_FALSE(reader.SeekEnd());
+  EXPECT_FALSE(reader.AtEndAfterBlanks());
   EXPECT_EQ(reader.ReadLong(), 56);
 }
 
@@ -193,7 +193,7 @@ TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
   for (const ReaderRole role : {roleOutput, roleInput}) {
     FileReader& reader = Open(bytes, role);
     Host().files["f.txt"].failReadAt = 2 * bufferEdge + 17;
-    const Outcome outcome = Observe([&] { reader.SeekEnd(); });
+    const Outcome outcome = Observe([&] { reader.AtEndAfterBlanks(); });
     EXPECT_EQ(outcome.exitCode, verdictFail);
     EXPECT_EQ(outcome.comment,
               role == roleOutput ? "Ошибка чтения файла" : "Ошибка чтения файла (f.txt)");
@@ -210,7 +210,7 @@ TEST(BulkReading, JunkAfterTheAnswerIsFoundWithinTheFirstRead) {
   EXPECT_EQ(outputReader.ReadInt(), 2);
   EXPECT_EQ(outputReader.ReadInt(), 1);
   EXPECT_EQ(outputReader.ReadInt(), 3);
-  EXPECT_FALSE(outputReader.SeekEnd());
+  EXPECT_FALSE(outputReader.AtEndAfterBlanks());
   EXPECT_EQ(Host().reads, 1);
 }
 
@@ -305,7 +305,7 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
       switch (kind) {
         case 0:
           model.Skip(blanks);
-          EXPECT_EQ(reader.SeekEnd(), model.AtEnd());
+          EXPECT_EQ(reader.AtEndAfterBlanks(), model.AtEnd());
           break;
         case 1:
         case 2: {

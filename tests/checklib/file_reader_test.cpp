@@ -71,7 +71,7 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
         if (place.next) {
           EXPECT_EQ(read(reader), *place.next);
         }
-        EXPECT_EQ(reader.SeekEnd(), !place.next);
+        EXPECT_EQ(reader.AtEndAfterBlanks(), !place.next);
       } else {
         const Outcome outcome = Observe([&] { read(reader); });
         EXPECT_EQ(outcome.exitCode, verdictPresentationError);
@@ -196,7 +196,7 @@ TEST_P(FileReaderTest, Byte26EndsTheData) {
       "56");
   EXPECT_EQ(reader.ReadLong(), 12);
   EXPECT_EQ(reader.ReadLong(), 34);
-  EXPECT_TRUE(reader.SeekEnd());
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
   EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
 }
 
@@ -208,7 +208,7 @@ TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ResetRun();
     FileReader& output = OpenOutput(bytes);
-    EXPECT_TRUE(output.SeekEnd());
+    EXPECT_TRUE(output.AtEndAfterBlanks());
     EXPECT_TRUE(output.ReadLine().Empty());
     const Outcome onOutput = Observe([&] { output.ReadLong(); });
     EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
@@ -339,7 +339,7 @@ TEST_P(FileReaderTest, ReadingPastTheEnd) {
 TEST_P(FileReaderTest, BlanksSeparateIntegersAndTrailingBlanksAreTheEnd) {
   FileReader& reader = OpenOutput("\n\n1\t2\r3\r\n\r\n  4 \t\n\n\r ");
   for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(reader.ReadLong(), expected);
-  EXPECT_TRUE(reader.SeekEnd());
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
 TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
@@ -347,7 +347,7 @@ TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
   Host().AddFile("big.txt", std::string(200000, ' ') + "7");
   inputReader.Open(ShortString("big.txt"), roleInput);
   EXPECT_EQ(inputReader.ReadLong(), 7);
-  EXPECT_TRUE(inputReader.SeekEnd());
+  EXPECT_TRUE(inputReader.AtEndAfterBlanks());
   // Whole buffers, then the read that finds the end.
   EXPECT_LE(Host().reads, (200001 + FileReader::bufferSize - 1) / FileReader::bufferSize + 1);
 }
