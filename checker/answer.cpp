@@ -90,7 +90,7 @@ ShortString LineInsteadOf(const ShortString& word) {
     expectedCount += sideSize[c][0] > sideSize[c][1] ? sideSize[c][0] : sideSize[c][1];
   }
 
-  listedCount = outputReader.ReadInt();
+  listedCount = outputReader.ReadInt16();
   if (listedCount != expectedCount) {
     Finish(verdictWrongAnswer, textWrongCount + IntToText(listedCount, 0) + textInsteadOf +
                                    IntToText(expectedCount, 0));
@@ -101,7 +101,7 @@ ShortString LineInsteadOf(const ShortString& word) {
   static NumberSet chosen;
   chosen = NumberSet();
   for (int i = 0; i < listedCount; ++i) {
-    const std::int16_t n = outputReader.ReadInt();
+    const std::int16_t n = outputReader.ReadInt16();
     // A repeat cannot be part of a right answer: K numbers with a repeat
     // cannot cover the K vertices of the larger sides.
     if (!chosen.Include(n)) {

@@ -23,7 +23,7 @@ bool InSet(int member) { return member >= 0 && member <= VertexSet::highest; }
 
 // An edge end, which must lie within the model's 1..100.
 int ReadVertex() {
-  const int v = inputReader.ReadInt();
+  const int v = inputReader.ReadInt16();
   if (v < 1 || v > maxVertices) {
     inputReader.ReportError(verdictFail, textVertexNumber + IntToText(v, 0) + textNumberRange);
   }
@@ -72,7 +72,7 @@ bool VertexSet::IsEmpty() const {
 }
 
 void LoadGraph() {
-  const int n = inputReader.ReadInt();
+  const int n = inputReader.ReadInt16();
   if (n < 0 || n > maxVertices) {
     inputReader.ReportError(verdictFail, textVertexCount + IntToText(n, 0) + textCountRange);
   }

@@ -52,8 +52,8 @@ TEST_P(BulkReadingTest, BlankRunsOfEveryLengthAroundTheBufferEdge) {
         bufferEdge - 1, bufferEdge, bufferEdge + 1, 2 * bufferEdge + 5}) {
     SCOPED_TRACE(length);
     FileReader& reader = Open("7" + Blanks(length) + "42" + Blanks(length));
-    EXPECT_EQ(reader.ReadLong(), 7);
-    EXPECT_EQ(reader.ReadLong(), 42);
+    EXPECT_EQ(reader.ReadInt32(), 7);
+    EXPECT_EQ(reader.ReadInt32(), 42);
     EXPECT_TRUE(reader.AtEndAfterBlanks());
 
     // The main sequence's way: the first line, then Skip(blanks).
@@ -80,7 +80,7 @@ TEST_P(BulkReadingTest, Byte26InABlankRunEndsTheDataAndNothingAfterItIsRead) {
     const int reads = Host().reads;
     EXPECT_TRUE(reader.AtEndAfterBlanks());
     EXPECT_EQ(Host().reads, reads);
-    EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
+    EXPECT_EQ(Observe([&] { reader.ReadInt32(); }).comment, unexpectedEnd);
   }
 }
 
@@ -96,8 +96,8 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
     for (std::size_t shift = 0; shift <= c.token.size() + 1; ++shift) {
       SCOPED_TRACE(c.token + " starting " + std::to_string(shift) + " before the edge");
       FileReader& reader = Open(Blanks(bufferEdge - shift) + c.token + "\n" + c.token);
-      EXPECT_EQ(reader.ReadLong(), c.value);
-      EXPECT_EQ(reader.ReadLong(), c.value);
+      EXPECT_EQ(reader.ReadInt32(), c.value);
+      EXPECT_EQ(reader.ReadInt32(), c.value);
       EXPECT_TRUE(reader.AtEndAfterBlanks());
     }
   }
@@ -109,10 +109,10 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
 TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
   const std::string first = "1 999999 " + Blanks(bufferEdge - 10) + "7";
   FileReader& reader = Open(first + " 12345");
-  EXPECT_EQ(reader.ReadLong(), 1);
-  EXPECT_EQ(reader.ReadLong(), 999999);
-  EXPECT_EQ(reader.ReadLong(), 7);
-  EXPECT_EQ(reader.ReadLong(), 12345);
+  EXPECT_EQ(reader.ReadInt32(), 1);
+  EXPECT_EQ(reader.ReadInt32(), 999999);
+  EXPECT_EQ(reader.ReadInt32(), 7);
+  EXPECT_EQ(reader.ReadInt32(), 12345);
   EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
@@ -121,17 +121,17 @@ TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
 TEST_P(BulkReadingTest, NumbersAtTheEndOfTheData) {
   for (std::size_t lead = 0; lead < 20; ++lead) {
     SCOPED_TRACE(lead);
-    EXPECT_EQ(Open(Blanks(lead) + "123").ReadLong(), 123);
+    EXPECT_EQ(Open(Blanks(lead) + "123").ReadInt32(), 123);
     for (const std::string& rest : {std::string("4"), std::string(20, '4')}) {
       FileReader& reader = Open(Blanks(lead) + "123\x1A" + rest);
-      EXPECT_EQ(reader.ReadLong(), 123);
+      EXPECT_EQ(reader.ReadInt32(), 123);
       EXPECT_TRUE(reader.AtEnd());
     }
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123x 5").ReadLong(); }).comment,
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123x 5").ReadInt32(); }).comment,
               "Вместо \"123x\" ожидалось целое число");
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt(); }).comment,
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt16(); }).comment,
               "Вместо \"123-\" ожидалось целое число");
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt(); }).comment, tooBig);
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt16(); }).comment, tooBig);
   }
 }
 
@@ -140,7 +140,7 @@ TEST_P(BulkReadingTest, TokensAndLinesOf255And256BytesAcrossTheEdge) {
     SCOPED_TRACE(lead);
     const std::string digits255 = std::string(254, '0') + "7";
     FileReader& reader = Open(Blanks(lead) + digits255 + " " + std::string(255, 'x') + "\r\nz");
-    EXPECT_EQ(reader.ReadLong(), 7);
+    EXPECT_EQ(reader.ReadInt32(), 7);
     reader.SkipLine();
     EXPECT_EQ(reader.ReadLine().View(), "z");
 
@@ -148,7 +148,7 @@ TEST_P(BulkReadingTest, TokensAndLinesOf255And256BytesAcrossTheEdge) {
     lines.SkipLine();
     EXPECT_EQ(lines.ReadLine().View(), std::string(255, 'b'));
 
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "0" + digits255).ReadLong(); }).comment, tooLong);
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "0" + digits255).ReadInt32(); }).comment, tooLong);
     EXPECT_EQ(Observe([&] {
                 FileReader& line = Open(std::string(lead, 'a') + "\n" + std::string(256, 'b'));
                 line.SkipLine();
@@ -179,13 +179,13 @@ TEST_P(BulkReadingTest, SkipOfOtherSetsStopsAtByte26) {
 // position: the next byte comes from the buffer, not the one before it.
 TEST_P(BulkReadingTest, LookaheadSetByHandIsNotTakenFromTheBuffer) {
   FileReader& reader = Open("12 34 56" + Blanks(20));
-  EXPECT_EQ(reader.ReadLong(), 12);
+  EXPECT_EQ(reader.ReadInt32(), 12);
   reader.Advance();
   reader.SetLookahead(false);
-  EXPECT_EQ(reader.ReadLong(), 4);
+  EXPECT_EQ(reader.ReadInt32(), 4);
   reader.SetLookahead(false);
   EXPECT_FALSE(reader.AtEndAfterBlanks());
-  EXPECT_EQ(reader.ReadLong(), 56);
+  EXPECT_EQ(reader.ReadInt32(), 56);
 }
 
 TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
@@ -207,9 +207,9 @@ TEST(BulkReading, JunkAfterTheAnswerIsFoundWithinTheFirstRead) {
   Host().AddFile("out.txt", "NO\n2\n1 3\n" + std::string(8 * bufferEdge, 'j'));
   outputReader.Open(ShortString("out.txt"), roleOutput);
   EXPECT_EQ(outputReader.ReadLine().View(), "NO");
-  EXPECT_EQ(outputReader.ReadInt(), 2);
-  EXPECT_EQ(outputReader.ReadInt(), 1);
-  EXPECT_EQ(outputReader.ReadInt(), 3);
+  EXPECT_EQ(outputReader.ReadInt16(), 2);
+  EXPECT_EQ(outputReader.ReadInt16(), 1);
+  EXPECT_EQ(outputReader.ReadInt16(), 3);
   EXPECT_FALSE(outputReader.AtEndAfterBlanks());
   EXPECT_EQ(Host().reads, 1);
 }
@@ -309,9 +309,9 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
           break;
         case 1:
         case 2: {
-          // ReadLong; ReadInt takes only 16-bit values of the same syntax.
+          // ReadInt32; ReadInt16 takes only 16-bit values of the same syntax.
           const bool asInt = kind == 2;
-          const auto read = [&] { return asInt ? reader.ReadInt() : reader.ReadLong(); };
+          const auto read = [&] { return asInt ? reader.ReadInt16() : reader.ReadInt32(); };
           model.Skip(blanks);
           if (model.AtEnd()) {
             EXPECT_EQ(Observe([&] { read(); }).comment, unexpectedEnd);
