@@ -11,8 +11,8 @@ namespace {
 
 // The contestant's first line, exactly as read.
 ShortString answerWord;
-// The size of a largest set of vertices with no edge between them, and the
-// count the contestant gives.
+// The sum over the components of their larger side's size, and the count
+// the contestant gives.
 std::uint16_t expectedCount;
 std::int16_t listedCount;
 
