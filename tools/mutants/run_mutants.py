@@ -227,16 +227,15 @@ def main():
                 tree.Restore()
             results.append((m, outcome))
             print(f"{label}: {outcome} ({time.monotonic() - mutant_start:.0f} s)", flush=True)
+        # The build directory is left holding the unchanged tree's build, so
+        # a later run starts from it.
+        Build(build, args.jobs, log)
     except Interrupted as stop:
         tree.Restore()
         print(f"stopped by {stop}; every file is as it was")
         return 1
     finally:
         tree.Restore()
-
-    # The build directory is left holding the unchanged tree's build, so a
-    # later run starts from it.
-    Build(build, args.jobs, log)
 
     print()
     wrong = 0
