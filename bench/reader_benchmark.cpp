@@ -51,54 +51,54 @@ void BlankRunOverABuffer(benchmark::State& state) {
 BENCHMARK(BlankRunOverABuffer<BlankRun>)->Name("BlankRun/chosen");
 BENCHMARK(BlankRunOverABuffer<BlankRunWords>)->Name("BlankRun/words");
 
-// SeekEnd over a contestant's output that is all blanks: the buffer's
+// AtEndAfterBlanks over a contestant's output that is all blanks: the buffer's
 // refills (a copy each) and the bulk skip.
-void SeekEndOverBlanks(benchmark::State& state) {
+void AtEndAfterBlanksOverBlanks(benchmark::State& state) {
   const std::size_t size = 16 << 20;
   PutMemoryFile("blanks", MixedBlanks(size));
   for (auto _ : state) {
     outputReader.Open(ShortString("blanks"), roleOutput);
-    benchmark::DoNotOptimize(outputReader.SeekEnd());
+    benchmark::DoNotOptimize(outputReader.AtEndAfterBlanks());
     outputReader.Close();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
-BENCHMARK(SeekEndOverBlanks);
+BENCHMARK(AtEndAfterBlanksOverBlanks);
 
-// What loading a graph asks of the reader: SeekEnd, then two ReadInt.
-void ReadIntOverEdges(benchmark::State& state) {
+// What loading a graph asks of the reader: AtEndAfterBlanks, then two ReadInt16.
+void ReadInt16OverEdges(benchmark::State& state) {
   const std::string text = EdgePairs(1 << 20);
   PutMemoryFile("edges", text);
   for (auto _ : state) {
     inputReader.Open(ShortString("edges"), roleInput);
-    std::int32_t sum = inputReader.ReadInt();
-    while (!inputReader.SeekEnd()) {
-      sum += inputReader.ReadInt();
-      sum += inputReader.ReadInt();
+    std::int32_t sum = inputReader.ReadInt16();
+    while (!inputReader.AtEndAfterBlanks()) {
+      sum += inputReader.ReadInt16();
+      sum += inputReader.ReadInt16();
     }
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(ReadIntOverEdges);
+BENCHMARK(ReadInt16OverEdges);
 
 // Integers the quick way does not take: signs, "$" and hexadecimal, long
 // decimals.
-void ReadLongOfEveryForm(benchmark::State& state) {
+void ReadInt32OfEveryForm(benchmark::State& state) {
   std::string text;
   for (int i = 0; i < 100000; ++i) text += "-12345 $7FFF +0042 1234567890\n";
   PutMemoryFile("forms", text);
   for (auto _ : state) {
     inputReader.Open(ShortString("forms"), roleInput);
     std::int64_t sum = 0;
-    while (!inputReader.SeekEnd()) sum += inputReader.ReadLong();
+    while (!inputReader.AtEndAfterBlanks()) sum += inputReader.ReadInt32();
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(ReadLongOfEveryForm);
+BENCHMARK(ReadInt32OfEveryForm);
 
 }  // namespace
 

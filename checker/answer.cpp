@@ -11,8 +11,8 @@ namespace {
 
 // The contestant's first line, exactly as read.
 ShortString answerWord;
-// The size of a largest set of vertices with no edge between them, and the
-// count the contestant gives.
+// The sum over the components of their larger side's size, and the count
+// the contestant gives.
 std::uint16_t expectedCount;
 std::int16_t listedCount;
 // What was accepted, set just before an accepted answer's Finish.
@@ -45,14 +45,15 @@ class NumberSet {
     ++count;
     return true;
   }
+  // The sets given are sides, which hold vertices 1..maxVertices only.
   bool SharesWith(const VertexSet& vertices) const {
-    for (int v = 0; v <= VertexSet::highest; ++v) {
+    for (int v = 1; v <= maxVertices; ++v) {
       if (vertices.Contains(v) && Contains(static_cast<std::int16_t>(v))) return true;
     }
     return false;
   }
   void Remove(const VertexSet& vertices) {
-    for (int v = 0; v <= VertexSet::highest; ++v) {
+    for (int v = 1; v <= maxVertices; ++v) {
       if (!vertices.Contains(v) || !Contains(static_cast<std::int16_t>(v))) continue;
       const unsigned i = Index(static_cast<std::int16_t>(v));
       words[i / 64] &= ~(std::uint64_t{1} << (i % 64));
@@ -77,11 +78,10 @@ ShortString LineInsteadOf(const ShortString& word) {
   return Cp866("\"") + answerWord + textInsteadQuoted + word + '"';
 }
 
-}  // namespace
-
-void CheckAnswer() {
-  LoadGraph();
-  if (ColourGraph()) {
+// Colours the loaded graph, then judges the first line, the count and the
+// listed vertices.
+[[noreturn]] void CheckAnswer() {
+  if (ColourGraphFindsConflict()) {
     if (answerWord == textYes) {
       acceptedAnswer = textYes;
       Finish(verdictOk, ShortString());
@@ -95,7 +95,7 @@ void CheckAnswer() {
     expectedCount += sideSize[c][0] > sideSize[c][1] ? sideSize[c][0] : sideSize[c][1];
   }
 
-  listedCount = outputReader.ReadInt();
+  listedCount = outputReader.ReadInt16();
   if (listedCount != expectedCount) {
     Finish(verdictWrongAnswer, textWrongCount + IntToText(listedCount, 0) + textInsteadOf +
                                    IntToText(expectedCount, 0));
@@ -106,7 +106,7 @@ void CheckAnswer() {
   static NumberSet chosen;
   chosen = NumberSet();
   for (int i = 0; i < listedCount; ++i) {
-    const std::int16_t n = outputReader.ReadInt();
+    const std::int16_t n = outputReader.ReadInt16();
     // A repeat cannot be part of a right answer: K numbers with a repeat
     // cannot cover the K vertices of the larger sides.
     if (!chosen.Include(n)) {
@@ -129,10 +129,13 @@ void CheckAnswer() {
   Finish(verdictWrongAnswer, textNotInGraph);
 }
 
+}  // namespace
+
 ShortString AcceptedAnswer() { return acceptedAnswer; }
 
 void RunChecker() {
   answerWord = outputReader.ReadLine();
   outputReader.Skip(blanks);
+  LoadGraph();
   CheckAnswer();
 }

@@ -4,11 +4,8 @@
 
 #include "checklib/short_string.h"
 
-// Loads and colours the graph, then judges the first line, the count and the
-// listed vertices. Ends the run through Finish on every path.
-[[noreturn]] void CheckAnswer();
-
-// After start-up: reads the first line, skips blanks and judges the answer.
+// After start-up: reads the first line, skips blanks, loads the graph and
+// judges the answer. Ends the run through Finish on every path.
 [[noreturn]] void RunChecker();
 
 // The answer the judge last accepted, for a report that names it: "YES", or

@@ -23,7 +23,7 @@ bool InSet(int member) { return member >= 0 && member <= VertexSet::highest; }
 
 // An edge end, which must lie within the model's 1..100.
 int ReadVertex() {
-  const int v = inputReader.ReadInt();
+  const int v = inputReader.ReadInt16();
   if (v < 1 || v > maxVertices) {
     inputReader.ReportError(verdictFail, textVertexNumber + IntToText(v, 0) + textNumberRange);
   }
@@ -72,7 +72,7 @@ bool VertexSet::IsEmpty() const {
 }
 
 void LoadGraph() {
-  const int n = inputReader.ReadInt();
+  const int n = inputReader.ReadInt16();
   if (n < 0 || n > maxVertices) {
     inputReader.ReportError(verdictFail, textVertexCount + IntToText(n, 0) + textCountRange);
   }
@@ -80,7 +80,7 @@ void LoadGraph() {
   for (auto& row : adjacent) {
     for (auto& flag : row) flag = 0;
   }
-  while (!inputReader.SeekEnd()) {
+  while (!inputReader.AtEndAfterBlanks()) {
     const int a = ReadVertex();
     const int b = ReadVertex();
     adjacent[a][b] = 1;
@@ -92,7 +92,7 @@ namespace {
 
 // Colours v on the side, then its uncoloured neighbours, in ascending order,
 // on the other side; answers whether a conflict was found.
-bool ColourComponent(std::uint16_t v, std::uint8_t side) {
+bool ColourComponentFindsConflict(std::uint16_t v, std::uint8_t side) {
   const std::uint16_t c = componentCount;
   unvisited.Exclude(v);
   sideSet[c][side].Include(v);
@@ -100,7 +100,8 @@ bool ColourComponent(std::uint16_t v, std::uint8_t side) {
   const std::uint16_t last = vertexCount;
   for (std::uint16_t u = 1; u <= last; ++u) {
     if (adjacent[v][u] == 0) continue;
-    if (unvisited.Contains(u) && ColourComponent(u, static_cast<std::uint8_t>(1 - side))) {
+    if (unvisited.Contains(u) &&
+        ColourComponentFindsConflict(u, static_cast<std::uint8_t>(1 - side))) {
       return true;
     }
     if (sideSet[c][side].Contains(u)) return true;
@@ -110,7 +111,7 @@ bool ColourComponent(std::uint16_t v, std::uint8_t side) {
 
 }  // namespace
 
-bool ColourGraph() {
+bool ColourGraphFindsConflict() {
   componentCount = 0;
   for (int c = 0; c <= maxVertices; ++c) {
     for (int s = 0; s < 2; ++s) {
@@ -122,7 +123,7 @@ bool ColourGraph() {
   for (std::uint16_t v = 1; v <= vertexCount; ++v) {
     if (!unvisited.Contains(v)) continue;
     ++componentCount;
-    if (ColourComponent(v, 0)) return true;
+    if (ColourComponentFindsConflict(v, 0)) return true;
   }
   return false;
 }

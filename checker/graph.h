@@ -6,7 +6,8 @@
 
 // A set of the integers 0 to 103 as a 13-byte bitmap. A member outside that
 // range is never stored: including or excluding it changes nothing, and
-// testing it gives false.
+// testing it gives false. The range is what 13 whole bytes hold; the judge
+// stores only vertices 1..maxVertices in it and loops over those alone.
 class VertexSet {
  public:
   static constexpr int highest = 103;
@@ -44,4 +45,4 @@ void LoadGraph();
 // Colours every component depth first, its lowest vertex on side 0, and
 // answers whether an edge joins two vertices of one side (an odd cycle or a
 // self-loop); then it stops at once.
-bool ColourGraph();
+bool ColourGraphFindsConflict();

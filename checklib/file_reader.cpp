@@ -228,7 +228,7 @@ void FileReader::SkipBlanks() {
   }
 }
 
-bool FileReader::SeekEndInGeneral() {
+bool FileReader::AtEndAfterBlanksInGeneral() {
   SkipBlanks();
   return AtEnd();
 }
@@ -291,7 +291,7 @@ bool FileReader::TakeBufferedInteger(std::int32_t& value) {
   return true;
 }
 
-std::int32_t FileReader::ReadLongInGeneral() {
+std::int32_t FileReader::ReadInt32InGeneral() {
   std::int32_t value = 0;
   SkipBlanks();
   if (AtEnd()) ReportError(verdictPresentationError, textUnexpectedEnd);

@@ -51,7 +51,7 @@ class FileReader {
 
   bool AtEnd() const { return !cursor.HoldsByte(); }
   // Passes over blanks; then whether the data is exhausted.
-  bool SeekEnd() {
+  bool AtEndAfterBlanks() {
     // One blank, then the next token's first byte, both in the buffer: the
     // common case between two numbers.
     if (cursor.QuickNext() && IsBlankByte(cursor.Lookahead())) {
@@ -61,7 +61,7 @@ class FileReader {
         return false;
       }
     }
-    return SeekEndInGeneral();
+    return AtEndAfterBlanksInGeneral();
   }
   // The lookahead. At the end this is a checker failure.
   unsigned char Current();
@@ -77,18 +77,18 @@ class FileReader {
   ShortString ReadLine();
   // The next blank-separated integer: optional sign, then decimal digits or
   // "$" and hexadecimal digits. Anything else, or the end, ends the run.
-  std::int32_t ReadLong() {
+  std::int32_t ReadInt32() {
     std::int32_t value;
-    return TakeShortDecimal(value) ? value : ReadLongInGeneral();
+    return TakeShortDecimal(value) ? value : ReadInt32InGeneral();
   }
-  // As ReadLong, and the value must lie in -32768..32767.
-  std::int16_t ReadInt() {
+  // As ReadInt32, and the value must lie in -32768..32767.
+  std::int16_t ReadInt16() {
     std::int32_t value;
     if (TakeShortDecimal(value)) [[likely]] {
       if (value > 32767) ReportTooBig();
       return static_cast<std::int16_t>(value);
     }
-    value = ReadLongInGeneral();
+    value = ReadInt32InGeneral();
     if (value < -32768 || value > 32767) ReportTooBig();
     return static_cast<std::int16_t>(value);
   }
@@ -100,7 +100,7 @@ class FileReader {
   std::int32_t Size() const { return size; }
 
  private:
-  // The common cases of SeekEnd and ReadLong are here, so that the callers
+  // The common cases of AtEndAfterBlanks and ReadInt32 are here, so that the callers
   // in other files run them without a call; the rest is in the .cpp file.
   static constexpr std::uint64_t blankBits = std::uint64_t{1} << 9 | std::uint64_t{1} << 10 |
                                              std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
@@ -115,7 +115,7 @@ class FileReader {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
   }
 
-  // ReadLong's common case: a few blanks, then one to seven decimal digits
+  // ReadInt32's common case: a few blanks, then one to seven decimal digits
   // ended by a blank, all in the buffer. False, having taken nothing, for
   // anything else.
   //
@@ -160,8 +160,8 @@ class FileReader {
   // byte of the file just opened.
   void BeginReading();
 
-  bool SeekEndInGeneral();
-  std::int32_t ReadLongInGeneral();
+  bool AtEndAfterBlanksInGeneral();
+  std::int32_t ReadInt32InGeneral();
   [[noreturn]] void ReportTooBig() const;
 
   // Loads the next byte into the lookahead, or the end marker at the end of
@@ -184,9 +184,9 @@ class FileReader {
   //
   // The lookahead and the buffered bytes after it; the quick ways above
   // look at the buffer only while the cursor says they may. The cursor comes
-  // first, at the reader's own address: GCC 12 then builds ReadInt into the
+  // first, at the reader's own address: GCC 12 then builds ReadInt16 into the
   // graph loader's loop, where with the cursor behind the name it called
-  // ReadInt for every vertex.
+  // ReadInt16 for every vertex.
   BufferCursor cursor;
   ShortString name;
   ReaderRole role = roleInput;

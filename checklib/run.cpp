@@ -58,10 +58,10 @@ void ResetRunState() {
 void Finish(Verdict verdict, ShortString comment) {
   Judgement judgement{verdict, comment, false};
   // An accepted answer must be all the output holds. A read failure while
-  // looking ends the run inside SeekEnd, through a second call of Finish;
+  // looking ends the run inside AtEndAfterBlanks, through a second call of Finish;
   // nothing has been shown or written yet, so that call is, for all that
   // anyone sees, the run's only one.
-  if (verdict == verdictOk && !outputReader.SeekEnd()) {
+  if (verdict == verdictOk && !outputReader.AtEndAfterBlanks()) {
     judgement = Judgement{verdictPresentationError, textExtraOutput, true};
   }
 

@@ -69,8 +69,12 @@ ShortString UsageLine(std::string_view programPath, const ShortString& argumentL
 
 ShortString NoResultFileText(const ShortString& name) { return textNoResultFile + name; }
 
-void StartRun(const StartUpPlan& plan) {
-  const CommandLine line = CutCommandLine(host::CommandLineText());
+namespace {
+
+// Any other count than the plan's, or names the host cannot cut back out of
+// the command line, end the run with the usage text; then the plan's own
+// check.
+void CheckCommandLine(const StartUpPlan& plan, const CommandLine& line) {
   // A name with a blank or a quotation mark in it would be cut apart, and an
   // empty one would vanish: a later name could take another's place.
   // Refused as a wrong count.
@@ -79,7 +83,12 @@ void StartRun(const StartUpPlan& plan) {
     Finish(verdictFail, plan.usage());
   }
   if (plan.checkArguments != nullptr) plan.checkArguments(line);
+}
 
+// A name the cut to 255 bytes shortened names another file: the run ends,
+// with the result file's failure for its argument and the open failure for
+// the others, up to the last argument the plan names.
+void RefuseCutNames(const StartUpPlan& plan, const CommandLine& line) {
   std::size_t lastName = plan.resultArgument;
   for (const std::size_t k : plan.fileArgument) lastName = k > lastName ? k : lastName;
   for (std::size_t k = 1; k <= lastName && k <= line.count && k <= CommandLine::kept; ++k) {
@@ -88,23 +97,30 @@ void StartRun(const StartUpPlan& plan) {
                                                    : textOpenError + line.Argument(k));
     }
   }
+}
 
-  if (plan.resultArgument != 0) {
-    const ShortString name = line.Argument(plan.resultArgument);
-    // A suffix that names a file in the folder joins it with one slash: the
-    // folder's own trailing slashes are left out.
-    std::string_view joined = name.View();
-    if (plan.resultSuffix.starts_with('/')) {
-      while (joined.ends_with('/')) joined.remove_suffix(1);
-    }
-    // Joined, the name must stay whole, or the verdict would go elsewhere.
-    if (joined.size() + plan.resultSuffix.size() > ShortString::capacity) {
-      Finish(verdictFail, NoResultFileText(name));
-    }
-    resultFileName = ShortString(joined);
-    if (!name.Empty()) resultFileName.Append(plan.resultSuffix);
+// The result file's name, the argument joined with the plan's suffix; empty
+// when the argument is not given.
+void RecordResultFileName(const StartUpPlan& plan, const CommandLine& line) {
+  if (plan.resultArgument == 0) return;
+  const ShortString name = line.Argument(plan.resultArgument);
+  // A suffix that names a file in the folder joins it with one slash: the
+  // folder's own trailing slashes are left out.
+  std::string_view joined = name.View();
+  if (plan.resultSuffix.starts_with('/')) {
+    while (joined.ends_with('/')) joined.remove_suffix(1);
   }
+  // Joined, the name must stay whole, or the verdict would go elsewhere.
+  if (joined.size() + plan.resultSuffix.size() > ShortString::capacity) {
+    Finish(verdictFail, NoResultFileText(name));
+  }
+  resultFileName = ShortString(joined);
+  if (!name.Empty()) resultFileName.Append(plan.resultSuffix);
+}
 
+// Standard input taken first when the output is read from it; then every
+// reader named its file, and only then opened, in the plan's order.
+void NameAndOpenReaders(const StartUpPlan& plan, const CommandLine& line) {
   const bool outputOnStandardInput = plan.fileArgument[roleOutput] == 0;
   const host::FileHandle standardInput =
       outputOnStandardInput ? host::StandardInput() : host::noFile;
@@ -125,6 +141,16 @@ void StartRun(const StartUpPlan& plan) {
       readers[role]->Open(line.Argument(plan.fileArgument[role]), role);
     }
   }
+}
+
+}  // namespace
+
+void StartRun(const StartUpPlan& plan) {
+  const CommandLine line = CutCommandLine(host::CommandLineText());
+  CheckCommandLine(plan, line);
+  RefuseCutNames(plan, line);
+  RecordResultFileName(plan, line);
+  NameAndOpenReaders(plan, line);
 }
 
 void StartUp() {

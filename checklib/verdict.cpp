@@ -18,7 +18,8 @@ CHECKER_MESSAGE(textBadVerdict, "Неверный код результата п
 }  // namespace
 
 Judgement WithValidVerdict(const Judgement& judgement) {
-  if (judgement.verdict != 3 && judgement.verdict != 4) return judgement;
+  if (judgement.verdict != verdictInvalid3 && judgement.verdict != verdictInvalid4)
+    return judgement;
   return Judgement{verdictFail, textBadVerdict, false};
 }
 
@@ -30,8 +31,8 @@ ShortString StatusText(Verdict verdict) {
       return textWrongAnswer;
     case verdictPresentationError:
       return textPresentation;
-    case 3:
-    case 4:
+    case verdictInvalid3:
+    case verdictInvalid4:
     case verdictFail:
       return textFailure;
     default: {

@@ -12,6 +12,10 @@ using Verdict = std::int8_t;
 constexpr Verdict verdictOk = 0;
 constexpr Verdict verdictWrongAnswer = 1;
 constexpr Verdict verdictPresentationError = 2;
+// 3 and 4 stand for no outcome: a caller that gives one has gone wrong, and
+// every report turns it into a checker failure (WithValidVerdict).
+constexpr Verdict verdictInvalid3 = 3;
+constexpr Verdict verdictInvalid4 = 4;
 constexpr Verdict verdictFail = 5;
 constexpr Verdict verdictPartial = 6;
 

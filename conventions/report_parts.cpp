@@ -16,7 +16,7 @@ Judgement Settled(const Judgement& judgement) {
       return valid;
     default:
       // The invalid verdict's own failure and message.
-      return WithValidVerdict(Judgement{3, ShortString(), false});
+      return WithValidVerdict(Judgement{verdictInvalid3, ShortString(), false});
   }
 }
 

@@ -119,7 +119,7 @@ class Scanner {
     return true;
   }
 
-  // The next integer as the reader's ReadInt takes it, or the fault.
+  // The next integer as the reader's ReadInt16 takes it, or the fault.
   TokenFault ReadInt(std::int32_t& value, std::string& token, Place& at) {
     SkipBlanks();
     at = At();

@@ -4,7 +4,7 @@
 // verdict the reference gives for the first token it refuses, or for the end.
 //
 // Input: the layout of fuzz/layout.h (ReadIntegerSyntax): one byte of
-// settings (ReadInt or ReadLong, which reader, the read size), then the
+// settings (ReadInt16 or ReadInt32, which reader, the read size), then the
 // file's bytes.
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::int32_t> values;
   const int exitCode = RunToEnd([&] {
     reader.Open(ShortString(name), onInput ? roleInput : roleOutput);
-    for (;;) values.push_back(sixteenBits ? reader.ReadInt() : reader.ReadLong());
+    for (;;) values.push_back(sixteenBits ? reader.ReadInt16() : reader.ReadInt32());
   });
 
   reference::Text text(bytes);

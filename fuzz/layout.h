@@ -15,7 +15,7 @@
 namespace fuzz_layout {
 
 // integer_syntax_fuzz: one byte of settings, then the file's bytes.
-//   bit 0: ReadInt instead of ReadLong
+//   bit 0: ReadInt16 instead of ReadInt32
 //   bit 1: the test input's reader instead of the contestant output's
 //   bits 2-3: reads of at most 1, 2 or 3 bytes (0: whole buffers)
 struct IntegerSyntaxCase {

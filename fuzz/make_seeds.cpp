@@ -1,7 +1,7 @@
 // fuzz/make_seeds.cpp: writes the fuzz targets' seeds from the examples, in
 // the layout the targets read (fuzz/layout.h):
-//   <seeds>/integer_syntax_fuzz/<example>-<file>      ReadLong on the output's reader
-//   <seeds>/integer_syntax_fuzz/<example>-<file>-int  ReadInt on the input's reader
+//   <seeds>/integer_syntax_fuzz/<example>-<file>      ReadInt32 on the output's reader
+//   <seeds>/integer_syntax_fuzz/<example>-<file>-int  ReadInt16 on the input's reader
 //     for the example's input.txt and output.txt, whole buffers;
 //   <seeds>/whole_run_fuzz/<example>-00, -01           the example as a whole run,
 //     in console mode and in result-file mode, with the classic report;

@@ -35,7 +35,7 @@ Colouring Colour(const std::string& input) {
   Host().AddFile("in", input);
   inputReader.Open(ShortString("in"), roleInput);
   LoadGraph();
-  Colouring result{ColourGraph(), {}};
+  Colouring result{ColourGraphFindsConflict(), {}};
   for (int c = 1; c <= componentCount; ++c) {
     result.components.push_back(Sides(c));
     for (int s = 0; s < 2; ++s) {
@@ -76,7 +76,7 @@ TEST(VertexSet, MembersOutsideTheRangeAreNeverStored) {
   EXPECT_TRUE(rest.Contains(2) && rest.Contains(4) && !rest.Contains(1) && !rest.Contains(7));
 }
 
-TEST(ColourGraph, ComponentsAndSides) {
+TEST(Colouring, ComponentsAndSides) {
   struct Case {
     std::string input;
     bool conflict;
@@ -103,7 +103,7 @@ TEST(ColourGraph, ComponentsAndSides) {
   }
 }
 
-TEST(ColourGraph, SideSizesCountTheSides) {
+TEST(Colouring, SideSizesCountTheSides) {
   Colour("7 1 2 1 3 1 4 5 6");
   ASSERT_EQ(componentCount, 3);
   EXPECT_EQ(sideSize[1][0], 1);
@@ -145,7 +145,7 @@ TEST(LoadGraph, InputBeyondTheModelIsACheckerFailureOfTheInput) {
   }
 }
 
-TEST(ColourGraph, DeepestPathStaysWithinTheModel) {
+TEST(Colouring, DeepestPathStaysWithinTheModel) {
   std::string input = "100";
   for (int v = 1; v < 100; ++v) input += " " + std::to_string(v) + " " + std::to_string(v + 1);
   const Colouring colouring = Colour(input);

@@ -52,16 +52,16 @@ TEST_P(BulkReadingTest, BlankRunsOfEveryLengthAroundTheBufferEdge) {
         bufferEdge - 1, bufferEdge, bufferEdge + 1, 2 * bufferEdge + 5}) {
     SCOPED_TRACE(length);
     FileReader& reader = Open("7" + Blanks(length) + "42" + Blanks(length));
-    EXPECT_EQ(reader.ReadLong(), 7);
-    EXPECT_EQ(reader.ReadLong(), 42);
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_EQ(reader.ReadInt32(), 7);
+    EXPECT_EQ(reader.ReadInt32(), 42);
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
 
     // The main sequence's way: the first line, then Skip(blanks).
     FileReader& answer = Open("YES\n" + Blanks(length) + "x");
     EXPECT_EQ(answer.ReadLine().View(), "YES");
     answer.Skip(blanks);
     EXPECT_EQ(answer.Current(), 'x');
-    EXPECT_FALSE(answer.SeekEnd());
+    EXPECT_FALSE(answer.AtEndAfterBlanks());
   }
 }
 
@@ -76,11 +76,11 @@ TEST_P(BulkReadingTest, Byte26InABlankRunEndsTheDataAndNothingAfterItIsRead) {
     // fails: reaching it would be a fault.
     Host().files["f.txt"].failReadAt = 4 + before + 2 * bufferEdge;
     EXPECT_EQ(reader.ReadLine().View(), "YES");
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
     const int reads = Host().reads;
-    EXPECT_TRUE(reader.SeekEnd());
+    EXPECT_TRUE(reader.AtEndAfterBlanks());
     EXPECT_EQ(Host().reads, reads);
-    EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
+    EXPECT_EQ(Observe([&] { reader.ReadInt32(); }).comment, unexpectedEnd);
   }
 }
 
@@ -96,9 +96,9 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
     for (std::size_t shift = 0; shift <= c.token.size() + 1; ++shift) {
       SCOPED_TRACE(c.token + " starting " + std::to_string(shift) + " before the edge");
       FileReader& reader = Open(Blanks(bufferEdge - shift) + c.token + "\n" + c.token);
-      EXPECT_EQ(reader.ReadLong(), c.value);
-      EXPECT_EQ(reader.ReadLong(), c.value);
-      EXPECT_TRUE(reader.SeekEnd());
+      EXPECT_EQ(reader.ReadInt32(), c.value);
+      EXPECT_EQ(reader.ReadInt32(), c.value);
+      EXPECT_TRUE(reader.AtEndAfterBlanks());
     }
   }
 }
@@ -109,11 +109,11 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
 TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
   const std::string first = "1 999999 " + Blanks(bufferEdge - 10) + "7";
   FileReader& reader = Open(first + " 12345");
-  EXPECT_EQ(reader.ReadLong(), 1);
-  EXPECT_EQ(reader.ReadLong(), 999999);
-  EXPECT_EQ(reader.ReadLong(), 7);
-  EXPECT_EQ(reader.ReadLong(), 12345);
-  EXPECT_TRUE(reader.SeekEnd());
+  EXPECT_EQ(reader.ReadInt32(), 1);
+  EXPECT_EQ(reader.ReadInt32(), 999999);
+  EXPECT_EQ(reader.ReadInt32(), 7);
+  EXPECT_EQ(reader.ReadInt32(), 12345);
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
 // A number ended by the end of the file, by a byte 26 or by another byte,
@@ -121,17 +121,17 @@ TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
 TEST_P(BulkReadingTest, NumbersAtTheEndOfTheData) {
   for (std::size_t lead = 0; lead < 20; ++lead) {
     SCOPED_TRACE(lead);
-    EXPECT_EQ(Open(Blanks(lead) + "123").ReadLong(), 123);
+    EXPECT_EQ(Open(Blanks(lead) + "123").ReadInt32(), 123);
     for (const std::string& rest : {std::string("4"), std::string(20, '4')}) {
       FileReader& reader = Open(Blanks(lead) + "123\x1A" + rest);
-      EXPECT_EQ(reader.ReadLong(), 123);
+      EXPECT_EQ(reader.ReadInt32(), 123);
       EXPECT_TRUE(reader.AtEnd());
     }
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123x 5").ReadLong(); }).comment,
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123x 5").ReadInt32(); }).comment,
               "Вместо \"123x\" ожидалось целое число");
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt(); }).comment,
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt16(); }).comment,
               "Вместо \"123-\" ожидалось целое число");
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt(); }).comment, tooBig);
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "1234567 ").ReadInt16(); }).comment, tooBig);
   }
 }
 
@@ -140,7 +140,7 @@ TEST_P(BulkReadingTest, TokensAndLinesOf255And256BytesAcrossTheEdge) {
     SCOPED_TRACE(lead);
     const std::string digits255 = std::string(254, '0') + "7";
     FileReader& reader = Open(Blanks(lead) + digits255 + " " + std::string(255, 'x') + "\r\nz");
-    EXPECT_EQ(reader.ReadLong(), 7);
+    EXPECT_EQ(reader.ReadInt32(), 7);
     reader.SkipLine();
     EXPECT_EQ(reader.ReadLine().View(), "z");
 
@@ -148,7 +148,7 @@ TEST_P(BulkReadingTest, TokensAndLinesOf255And256BytesAcrossTheEdge) {
     lines.SkipLine();
     EXPECT_EQ(lines.ReadLine().View(), std::string(255, 'b'));
 
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "0" + digits255).ReadLong(); }).comment, tooLong);
+    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "0" + digits255).ReadInt32(); }).comment, tooLong);
     EXPECT_EQ(Observe([&] {
                 FileReader& line = Open(std::string(lead, 'a') + "\n" + std::string(256, 'b'));
                 line.SkipLine();
@@ -179,13 +179,13 @@ TEST_P(BulkReadingTest, SkipOfOtherSetsStopsAtByte26) {
 // position: the next byte comes from the buffer, not the one before it.
 TEST_P(BulkReadingTest, LookaheadSetByHandIsNotTakenFromTheBuffer) {
   FileReader& reader = Open("12 34 56" + Blanks(20));
-  EXPECT_EQ(reader.ReadLong(), 12);
+  EXPECT_EQ(reader.ReadInt32(), 12);
   reader.Advance();
   reader.SetLookahead(false);
-  EXPECT_EQ(reader.ReadLong(), 4);
+  EXPECT_EQ(reader.ReadInt32(), 4);
   reader.SetLookahead(false);
-  EXPECT_FALSE(reader.SeekEnd());
-  EXPECT_EQ(reader.ReadLong(), 56);
+  EXPECT_FALSE(reader.AtEndAfterBlanks());
+  EXPECT_EQ(reader.ReadInt32(), 56);
 }
 
 TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
@@ -193,7 +193,7 @@ TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
   for (const ReaderRole role : {roleOutput, roleInput}) {
     FileReader& reader = Open(bytes, role);
     Host().files["f.txt"].failReadAt = 2 * bufferEdge + 17;
-    const Outcome outcome = Observe([&] { reader.SeekEnd(); });
+    const Outcome outcome = Observe([&] { reader.AtEndAfterBlanks(); });
     EXPECT_EQ(outcome.exitCode, verdictFail);
     EXPECT_EQ(outcome.comment,
               role == roleOutput ? "Ошибка чтения файла" : "Ошибка чтения файла (f.txt)");
@@ -207,10 +207,10 @@ TEST(BulkReading, JunkAfterTheAnswerIsFoundWithinTheFirstRead) {
   Host().AddFile("out.txt", "NO\n2\n1 3\n" + std::string(8 * bufferEdge, 'j'));
   outputReader.Open(ShortString("out.txt"), roleOutput);
   EXPECT_EQ(outputReader.ReadLine().View(), "NO");
-  EXPECT_EQ(outputReader.ReadInt(), 2);
-  EXPECT_EQ(outputReader.ReadInt(), 1);
-  EXPECT_EQ(outputReader.ReadInt(), 3);
-  EXPECT_FALSE(outputReader.SeekEnd());
+  EXPECT_EQ(outputReader.ReadInt16(), 2);
+  EXPECT_EQ(outputReader.ReadInt16(), 1);
+  EXPECT_EQ(outputReader.ReadInt16(), 3);
+  EXPECT_FALSE(outputReader.AtEndAfterBlanks());
   EXPECT_EQ(Host().reads, 1);
 }
 
@@ -260,8 +260,9 @@ class ByteByByte {
 };
 
 // Numbers of every form between blank runs of every length, mostly short;
-// now and then a token that is no number or a long token; in every other
-// file a byte 26 in its last quarter.
+// now and then a token that is no number (among them digits with '/' or ':',
+// the bytes next to '0' and '9') or a long token; in every other file a byte
+// 26 in its last quarter.
 std::string RandomFile(std::minstd_rand& random, std::size_t size) {
   const auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
   std::string bytes;
@@ -277,8 +278,10 @@ std::string RandomFile(std::minstd_rand& random, std::size_t size) {
       if (kind < 500) bytes += kind % 2 ? '-' : '+';
       if (kind < 1200) bytes += '$';
       const std::size_t digits = 1 + below(kind < 250 ? 12 : 3);
+      // One digit in a thousand is '/' or ':'.
       for (std::size_t i = 0; i < digits; ++i)
-        bytes += "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
+        bytes +=
+            below(1000) == 0 ? "/:"[below(2)] : "0123456789ABCDEF"[below(kind < 1200 ? 16 : 10)];
     }
   }
   if (below(2) == 0)
@@ -302,13 +305,13 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
       switch (kind) {
         case 0:
           model.Skip(blanks);
-          EXPECT_EQ(reader.SeekEnd(), model.AtEnd());
+          EXPECT_EQ(reader.AtEndAfterBlanks(), model.AtEnd());
           break;
         case 1:
         case 2: {
-          // ReadLong; ReadInt takes only 16-bit values of the same syntax.
+          // ReadInt32; ReadInt16 takes only 16-bit values of the same syntax.
           const bool asInt = kind == 2;
-          const auto read = [&] { return asInt ? reader.ReadInt() : reader.ReadLong(); };
+          const auto read = [&] { return asInt ? reader.ReadInt16() : reader.ReadInt32(); };
           model.Skip(blanks);
           if (model.AtEnd()) {
             EXPECT_EQ(Observe([&] { read(); }).comment, unexpectedEnd);

@@ -25,8 +25,8 @@ using token_tables::Place;
 using token_tables::places;
 
 using Read = std::int32_t (*)(FileReader&);
-std::int32_t ReadLongOf(FileReader& reader) { return reader.ReadLong(); }
-std::int32_t ReadIntOf(FileReader& reader) { return reader.ReadInt(); }
+std::int32_t ReadInt32Of(FileReader& reader) { return reader.ReadInt32(); }
+std::int32_t ReadInt16Of(FileReader& reader) { return reader.ReadInt16(); }
 
 // Buffer edges are where readers break: every test runs with reads of one,
 // two and three bytes and with whole-buffer reads.
@@ -54,7 +54,7 @@ class FileReaderTest : public ::testing::TestWithParam<std::size_t> {
         if (place.next) {
           EXPECT_EQ(read(reader), *place.next);
         }
-        EXPECT_EQ(reader.SeekEnd(), !place.next);
+        EXPECT_EQ(reader.AtEndAfterBlanks(), !place.next);
       } else {
         const Outcome outcome = Observe([&] { read(reader); });
         EXPECT_EQ(outcome.exitCode, verdictPresentationError);
@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(ReadSizes, FileReaderTest, ::testing::Values(1, 2, 3, 0
 
 TEST_P(FileReaderTest, TokensOfTheIntegerSyntax) {
   for (const token_tables::IntegerToken& c : token_tables::integerSyntax) {
-    ExpectEverywhere(c.token, c.value, NotAnInteger(Glyphs(c.token)), ReadLongOf);
+    ExpectEverywhere(c.token, c.value, NotAnInteger(Glyphs(c.token)), ReadInt32Of);
   }
 }
 
-TEST_P(FileReaderTest, ReadIntTakesOnlySixteenBitValues) {
+TEST_P(FileReaderTest, ReadInt16TakesOnlySixteenBitValues) {
   for (const token_tables::ShortToken& c : token_tables::sixteenBits) {
-    ExpectEverywhere(c.token, c.value, c.message, ReadIntOf);
+    ExpectEverywhere(c.token, c.value, c.message, ReadInt16Of);
   }
 }
 
@@ -112,10 +112,10 @@ TEST_P(FileReaderTest, Byte26EndsTheData) {
   FileReader& reader = OpenOutput(
       "12 34\x1A"
       "56");
-  EXPECT_EQ(reader.ReadLong(), 12);
-  EXPECT_EQ(reader.ReadLong(), 34);
-  EXPECT_TRUE(reader.SeekEnd());
-  EXPECT_EQ(Observe([&] { reader.ReadLong(); }).comment, unexpectedEnd);
+  EXPECT_EQ(reader.ReadInt32(), 12);
+  EXPECT_EQ(reader.ReadInt32(), 34);
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
+  EXPECT_EQ(Observe([&] { reader.ReadInt32(); }).comment, unexpectedEnd);
 }
 
 TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
@@ -126,15 +126,15 @@ TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ResetRun();
     FileReader& output = OpenOutput(bytes);
-    EXPECT_TRUE(output.SeekEnd());
+    EXPECT_TRUE(output.AtEndAfterBlanks());
     EXPECT_TRUE(output.ReadLine().Empty());
-    const Outcome onOutput = Observe([&] { output.ReadLong(); });
+    const Outcome onOutput = Observe([&] { output.ReadInt32(); });
     EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
     EXPECT_EQ(onOutput.comment, unexpectedEnd);
 
     ResetRun();
     FileReader& input = OpenInput(bytes);
-    const Outcome onInput = Observe([&] { input.ReadInt(); });
+    const Outcome onInput = Observe([&] { input.ReadInt16(); });
     EXPECT_EQ(onInput.exitCode, verdictFail);
     EXPECT_EQ(onInput.comment, std::string(unexpectedEnd) + " (in.txt)");
   }
@@ -150,7 +150,7 @@ TEST_P(FileReaderTest, TokensAndLinesOf255BytesAreTakenAndOf256Refused) {
   for (const std::string& bytes : {std::string(256, '7'), std::string(256, 'x') + "\n"}) {
     ResetRun();
     FileReader& output = OpenOutput(bytes);
-    EXPECT_EQ(Observe([&] { output.ReadLong(); }).comment, tooLong);
+    EXPECT_EQ(Observe([&] { output.ReadInt32(); }).comment, tooLong);
     ResetRun();
     FileReader& line = OpenOutput(bytes);
     EXPECT_EQ(Observe([&] { line.ReadLine(); }).comment, tooLong);
@@ -160,14 +160,15 @@ TEST_P(FileReaderTest, TokensAndLinesOf255BytesAreTakenAndOf256Refused) {
 TEST_P(FileReaderTest, ErrorsAreRoutedByRole) {
   // The same malformed token: a presentation error in the contestant's
   // output, a checker failure naming the file anywhere else.
-  const Outcome onOutput = Observe([&] { OpenOutput("12x").ReadLong(); });
+  const Outcome onOutput = Observe([&] { OpenOutput("12x").ReadInt32(); });
   EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
   EXPECT_EQ(onOutput.status, "PE Неверный формат вывода");
   EXPECT_EQ(onOutput.comment, NotAnInteger("12x"));
 
   for (const ReaderRole role : {roleInput, roleAnswer, static_cast<ReaderRole>(7)}) {
     ResetRun();
-    const Outcome other = Observe([&] { OpenAs(answerReader, "ans.txt", "12x", role).ReadLong(); });
+    const Outcome other =
+        Observe([&] { OpenAs(answerReader, "ans.txt", "12x", role).ReadInt32(); });
     EXPECT_EQ(other.exitCode, verdictFail);
     EXPECT_EQ(other.status, "ОШИБКА");
     EXPECT_EQ(other.comment, NotAnInteger("12x") + " (ans.txt)");
@@ -181,7 +182,7 @@ TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
   ASSERT_EQ(message.substr(248), Cp866Bytes("\" ожида"));
 
   resultFileName = ShortString("result.txt");
-  EXPECT_EQ(RunToEnd([&] { OpenOutput(token).ReadLong(); }), 0);
+  EXPECT_EQ(RunToEnd([&] { OpenOutput(token).ReadInt32(); }), 0);
   EXPECT_EQ(Host().created["result.txt"], ".Result Number = 2\r\n.Result Description = " +
                                               Cp866Bytes("PE Неверный формат вывода") +
                                               "\r\n.Check Comments = " + message + "\r\n");
@@ -189,7 +190,7 @@ TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
   // On the input the name suffix is lost entirely, and the console line,
   // cut at 255 bytes too, loses its last byte and its line end.
   ResetRun();
-  const Outcome onInput = Observe([&] { OpenInput(token).ReadLong(); });
+  const Outcome onInput = Observe([&] { OpenInput(token).ReadInt32(); });
   EXPECT_EQ(onInput.exitCode, verdictFail);
   EXPECT_EQ(onInput.commentLine, Glyphs(" " + message.substr(0, 254)));
 }
@@ -203,7 +204,7 @@ TEST_P(FileReaderTest, MissingFiles) {
   inputReader.Open(ShortString("gone.txt"), roleInput);
   EXPECT_TRUE(inputReader.AtEnd());
   EXPECT_EQ(inputReader.Size(), 0);
-  const Outcome onInput = Observe([&] { inputReader.ReadInt(); });
+  const Outcome onInput = Observe([&] { inputReader.ReadInt16(); });
   EXPECT_EQ(onInput.comment, std::string(unexpectedEnd) + " (gone.txt)");
 
   ResetRun();
@@ -233,7 +234,7 @@ TEST_P(FileReaderTest, ReadFailures) {
     Host().files["in.txt"].failReadAt = at;
     const Outcome outcome = Observe([&] {
       inputReader.Open(ShortString("in.txt"), roleInput);
-      for (;;) inputReader.ReadInt();
+      for (;;) inputReader.ReadInt16();
     });
     EXPECT_EQ(outcome.exitCode, verdictFail);
     EXPECT_EQ(outcome.comment, "Ошибка чтения файла (in.txt)");
@@ -256,16 +257,16 @@ TEST_P(FileReaderTest, ReadingPastTheEnd) {
 
 TEST_P(FileReaderTest, BlanksSeparateIntegersAndTrailingBlanksAreTheEnd) {
   FileReader& reader = OpenOutput("\n\n1\t2\r3\r\n\r\n  4 \t\n\n\r ");
-  for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(reader.ReadLong(), expected);
-  EXPECT_TRUE(reader.SeekEnd());
+  for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(reader.ReadInt32(), expected);
+  EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
 TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
   ResetRun();
   Host().AddFile("big.txt", std::string(200000, ' ') + "7");
   inputReader.Open(ShortString("big.txt"), roleInput);
-  EXPECT_EQ(inputReader.ReadLong(), 7);
-  EXPECT_TRUE(inputReader.SeekEnd());
+  EXPECT_EQ(inputReader.ReadInt32(), 7);
+  EXPECT_TRUE(inputReader.AtEndAfterBlanks());
   // Whole buffers, then the read that finds the end.
   EXPECT_LE(Host().reads, (200001 + FileReader::bufferSize - 1) / FileReader::bufferSize + 1);
 }

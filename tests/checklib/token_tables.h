@@ -30,7 +30,7 @@ inline const std::vector<Place> places = {
     {"after CR LF, before more numbers", "\r\n", "\t12345 6 7 8 9 10 11\n", 12345},
 };
 
-// A token and the value ReadLong takes it for, or none: not an integer.
+// A token and the value ReadInt32 takes it for, or none: not an integer.
 struct IntegerToken {
   std::string token;
   std::optional<std::int32_t> value;
@@ -72,11 +72,17 @@ inline const std::vector<IntegerToken> integerSyntax = {
     {"$-1", std::nullopt},
     {"$G", std::nullopt},
     {"12,", std::nullopt},
+    // The bytes just below '0' and just above '9'.
+    {":", std::nullopt},
+    {"/", std::nullopt},
+    {"1:", std::nullopt},
+    {"9/", std::nullopt},
+    {"12:", std::nullopt},
     {"1\f", std::nullopt},
     {"\xB0", std::nullopt},
 };
 
-// A token, the value ReadInt takes it for, or the message it ends with:
+// A token, the value ReadInt16 takes it for, or the message it ends with:
 // too big, or not an integer.
 struct ShortToken {
   std::string token;

@@ -26,6 +26,21 @@ const std::string path = "3\n1 2\n2 3\n";
 // Components ({1, 2}, {3}) and ({4}, {5}): three vertices are expected.
 const std::string twoParts = "5\n1 3\n2 3\n4 5\n";
 
+// The numbers from first to last, each followed by a space.
+std::string Numbers(int first, int last) {
+  std::string text;
+  for (int v = first; v <= last; ++v) text += std::to_string(v) + " ";
+  return text;
+}
+
+// 100 vertices, the ends of the vertex range. With the edge 99-100:
+// components {1} to {98} and ({99}, {100}), 99 vertices expected. With the
+// edges 98-99 and 99-100: ({98, 100}, {99}) and 1 to 97 alone. With 1-2:
+// ({1}, {2}) and 3 to 100 alone.
+const std::string edge99To100 = "100\n99 100\n";
+const std::string path98To100 = "100\n98 99\n99 100\n";
+const std::string edge1To2 = "100\n1 2\n";
+
 std::vector<VerdictCase> MakeCases() {
   return {
       {"conflict_yes", triangle, "YES\n", 0, ok, ""},
@@ -56,6 +71,15 @@ std::vector<VerdictCase> MakeCases() {
       {"two_parts_125", twoParts, "NO\n3\n1 2 5\n", 0, ok, ""},
       {"two_parts_345", twoParts, "NO\n3\n3 4 5\n", 1, wa, bothSides},
       {"two_parts_123", twoParts, "NO\n3\n1 2 3\n", 1, wa, bothSides},
+      {"vertex_100_chosen", edge99To100, "NO\n99\n" + Numbers(1, 98) + "100\n", 0, ok, ""},
+      {"vertex_100_on_side_0_chosen", path98To100, "NO\n99\n" + Numbers(1, 98) + "100\n", 0, ok,
+       ""},
+      {"vertex_1_chosen", edge1To2, "NO\n99\n" + Numbers(1, 1) + Numbers(3, 100), 0, ok, ""},
+      {"both_sides_with_100_on_side_1", edge99To100, "NO\n99\n" + Numbers(1, 97) + "99 100\n", 1,
+       wa, bothSides},
+      {"both_sides_with_100_on_side_0", path98To100, "NO\n99\n" + Numbers(1, 97) + "99 100\n", 1,
+       wa, bothSides},
+      {"both_sides_with_1", edge1To2, "NO\n99\n" + Numbers(1, 99), 1, wa, bothSides},
       {"both_sides_before_outside", "4\n1 2\n", "NO\n3\n1 2 7\n", 1, wa, bothSides},
       {"listed_0", twoParts, "NO\n3\n1 0 4\n", 1, wa, notInGraph},
       {"listed_101", twoParts, "NO\n3\n1 2 101\n", 1, wa, notInGraph},

@@ -49,7 +49,7 @@ explain::Place PlaceAfter(const std::string& bytes) {
   return at;
 }
 
-// The judge's reading of the first integer of the bytes, as its ReadInt,
+// The judge's reading of the first integer of the bytes, as its ReadInt16,
 // read on until the run ends: the fault is told by the judge's message.
 Taken ByTheJudge(const std::string& bytes, std::size_t chunk) {
   ResetRun();
@@ -58,8 +58,8 @@ Taken ByTheJudge(const std::string& bytes, std::size_t chunk) {
   Taken taken;
   const Outcome outcome = Observe([&] {
     outputReader.Open(ShortString("in"), roleOutput);
-    taken.value = outputReader.ReadInt();
-    for (;;) outputReader.ReadInt();
+    taken.value = outputReader.ReadInt16();
+    for (;;) outputReader.ReadInt16();
   });
   if (taken.value) return taken;
   const std::string& said = outcome.comment;
@@ -191,7 +191,7 @@ TEST_P(ReaderAgreement, OnAFailedRead) {
     Host().files["in"].failReadAt = at;
     const Outcome judge = Observe([&] {
       outputReader.Open(ShortString("in"), roleOutput);
-      for (;;) outputReader.ReadInt();
+      for (;;) outputReader.ReadInt16();
     });
     EXPECT_EQ(judge.comment, "Ошибка чтения файла");
     ResetRun();

@@ -10,7 +10,9 @@
 #   generator names each unit where they appear and writes no file; the
 #   names of parameters and locals are no clash;
 # - a unit under a guard that excludes neither case: its name meets both;
-# - a digit separator before the clashing name: it is found all the same.
+# - a digit separator before the clashing name: it is found all the same;
+# - a using-directive in an anonymous namespace: refused beside any other
+#   unit, whatever names that one holds.
 # In: TOOL, COMPILER, ROOT (the project), WORK (a folder of its own).
 set(fixture "${ROOT}/tests/single_source/fixture")
 file(REMOVE_RECURSE "${WORK}")
@@ -110,4 +112,14 @@ set(expected
   "\n  \"Kind\" of tests/single_source/fixture/separator.cpp appears in tests/single_source/fixture/kind.cpp or a header it includes")
 if(NOT lines STREQUAL expected)
   message(FATAL_ERROR "the generator said, on the digit separator: ${said}")
+endif()
+
+# A using-directive of an anonymous namespace is refused beside another unit,
+# though that unit has none of its names.
+Refused(using_directive using_directive.cpp kind.cpp)
+string(REGEX MATCHALL "\n  [^\n]*" lines "${said}")
+set(expected
+  "\n  \"using namespace fixture_names\" of tests/single_source/fixture/using_directive.cpp appears in tests/single_source/fixture/kind.cpp or a header it includes")
+if(NOT lines STREQUAL expected)
+  message(FATAL_ERROR "the generator said, on the using-directive: ${said}")
 endif()
