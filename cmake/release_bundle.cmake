@@ -1,8 +1,9 @@
 # The Windows builds of the programs registered with WINDOWS (checker.exe,
 # checker-testlib.exe, checker-ejudge.exe, checker-explain.exe) from this
 # same source tree through the MinGW-w64 toolchain, and the release bundle
-# that holds them beside every Linux program (cmake/programs.cmake) and the
-# user guide with its pictures. Neither is part of the default build:
+# that holds them beside every Linux program (cmake/programs.cmake), the
+# user guide with its pictures and the history of changes (CHANGELOG.md).
+# Neither is part of the default build:
 #   cmake --build <build> --target checker_exe   -> <build>/windows/bin/checker*.exe
 #   cmake --build <build> --target bundle        -> <build>/release/checker-release.zip
 # The bundle holds the single-file sources too (checker.cpp and the others),
@@ -97,11 +98,13 @@ if(TARGET single_source)
 endif()
 # The DMOJ checker module goes beside the programs: it runs checker-testlib
 # from its own folder. The bundle's own start page is its README.md; the
-# pictures go beside the documents that show them.
+# pictures go beside the documents that show them, and the repository's
+# CHANGELOG.md beside the guide.
 string(APPEND bundleEntries
        "checker_dmoj.py\t${PROJECT_SOURCE_DIR}/conventions/checker_dmoj.py\n"
        "README.md\t${PROJECT_SOURCE_DIR}/docs/bundle-readme.md\n"
        "user-guide.md\t${PROJECT_SOURCE_DIR}/docs/user-guide.md\n"
+       "CHANGELOG.md\t${PROJECT_SOURCE_DIR}/CHANGELOG.md\n"
        "seeing-why.svg\t${PROJECT_SOURCE_DIR}/docs/seeing-why.svg\n"
        "package-layouts.svg\t${PROJECT_SOURCE_DIR}/docs/package-layouts.svg\n"
        "examples\t${PROJECT_SOURCE_DIR}/examples\n")

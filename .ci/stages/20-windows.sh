@@ -49,7 +49,7 @@ bundle=$unpacked/checker-release
 # single-file source of each program that has one.
 programs=$(awk -F'	' '{ print $1 } $3 == "windows" { print $1 ".exe" } $4 == "single" { print $1 ".cpp" }' \
   build-wintest/programs.txt)
-for file in $programs checker_dmoj.py README.md user-guide.md seeing-why.svg \
+for file in $programs checker_dmoj.py README.md user-guide.md CHANGELOG.md seeing-why.svg \
   package-layouts.svg output_validator/checker-kattis.cpp examples/accepted-no/input.txt; do
   [[ -f $bundle/$file ]] || { echo "the bundle lacks $file" >&2; exit 1; }
 done
