@@ -68,17 +68,15 @@ FileIdentity IdentityOfHandle(HANDLE handle) {
 
 // Whether a handle is a disk or a volume itself (\\.\PhysicalDrive0,
 // \\.\C:, \\?\GLOBALROOT\Device\...), asked of the handle whatever name
-// opened it: only such a handle answers the storage and volume queries; a
-// file's handle is refused them by its file system, and a device such as NUL
-// or COM1, or a pipe, is no disk at all.
+// opened it. A disk answers the drive-geometry query and a volume the
+// disk-extents query, which a file's handle is refused by its file system; a
+// device such as NUL or COM1, or a pipe, is no disk at all. The storage
+// device number, which some other storage devices answer alone, is asked
+// only of a handle that is no file: Wine gives it for every handle, files
+// included.
 bool IsDiskOrVolume(HANDLE handle) {
   if (GetFileType(handle) != FILE_TYPE_DISK) return false;
   DWORD got = 0;
-  STORAGE_DEVICE_NUMBER number;
-  if (DeviceIoControl(handle, IOCTL_STORAGE_GET_DEVICE_NUMBER, nullptr, 0, &number, sizeof number,
-                      &got, nullptr)) {
-    return true;
-  }
   DISK_GEOMETRY geometry;
   if (DeviceIoControl(handle, IOCTL_DISK_GET_DRIVE_GEOMETRY, nullptr, 0, &geometry, sizeof geometry,
                       &got, nullptr)) {
@@ -86,9 +84,16 @@ bool IsDiskOrVolume(HANDLE handle) {
   }
   // A volume over more than one disk needs more room than one extent.
   VOLUME_DISK_EXTENTS extents;
-  return DeviceIoControl(handle, IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS, nullptr, 0, &extents,
-                         sizeof extents, &got, nullptr) ||
-         GetLastError() == ERROR_MORE_DATA;
+  if (DeviceIoControl(handle, IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS, nullptr, 0, &extents,
+                      sizeof extents, &got, nullptr) ||
+      GetLastError() == ERROR_MORE_DATA) {
+    return true;
+  }
+  BY_HANDLE_FILE_INFORMATION file;
+  if (GetFileInformationByHandle(handle, &file)) return false;
+  STORAGE_DEVICE_NUMBER number;
+  return DeviceIoControl(handle, IOCTL_STORAGE_GET_DEVICE_NUMBER, nullptr, 0, &number,
+                         sizeof number, &got, nullptr) != 0;
 }
 
 HANDLE OpenToWrite(const char* name, DWORD access, DWORD disposition) {
