@@ -56,8 +56,8 @@ inline std::string WriteIntegerSyntax(const IntegerSyntaxCase& c) {
 //           bit 6: the answer file is missing
 //           bit 7: the answer file holds the contestant's output
 //   byte 1: the offset of the failing read
-//   byte 2, bits 0-2: the program whose start-up and report run, by its place
-//           in wholeRunPrograms
+//   byte 2, bits 0-2 and 7 (the high bit of the four): the program whose
+//           start-up and report run, by its place in wholeRunPrograms
 //           bits 3-4: the system fails to open one file for want of its
 //           resources: 1 the test input, 2 the contestant's output (not
 //           Kattis's standard input, which is never opened by name), 3 the
@@ -84,6 +84,7 @@ inline constexpr WholeRunProgram wholeRunPrograms[] = {
     {convention_model::Program::sio2, false},
 };
 inline constexpr unsigned wholeRunProgramCount = std::size(wholeRunPrograms);
+static_assert(wholeRunProgramCount <= 16, "four bits of byte 2 name the program");
 
 struct WholeRunCase {
   bool resultFile = false;
@@ -119,7 +120,7 @@ inline WholeRunCase ReadWholeRun(std::string_view data) {
   c.answerIsOutput = (settings & 128) != 0;
   c.failAt = data.size() > 1 ? static_cast<std::uint8_t>(data[1]) : 0u;
   const unsigned program = data.size() > 2 ? static_cast<std::uint8_t>(data[2]) : 0u;
-  const unsigned report = program & 7u;
+  const unsigned report = (program & 7u) | ((program >> 7) & 1u) << 3;
   c.openFault = (program >> 3) & 3u;
   c.writtenIs = (program >> 5) & 3u;
   const WholeRunProgram& chosen = wholeRunPrograms[report < wholeRunProgramCount ? report : 0u];
@@ -145,8 +146,9 @@ inline std::string WriteWholeRun(const WholeRunCase& c) {
   while (report < wholeRunProgramCount &&
          (wholeRunPrograms[report].program != c.program || wholeRunPrograms[report].xml != c.xml))
     ++report;
-  data += static_cast<char>((report < wholeRunProgramCount ? report : 0u) |
-                            (c.openFault & 3u) << 3 | (c.writtenIs & 3u) << 5);
+  if (report >= wholeRunProgramCount) report = 0;
+  data += static_cast<char>((report & 7u) | (c.openFault & 3u) << 3 | (c.writtenIs & 3u) << 5 |
+                            (report >> 3 & 1u) << 7);
   data += c.input;
   if (c.output) {
     data += wholeRunSplit;
