@@ -97,22 +97,5 @@ file(COPY "${PROBLEM_DIR}/output_validators/${VALIDATOR_NAME}/build" DESTINATION
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                       WORLD_EXECUTE)
 
-# A judge takes the package as it is: nothing in it may point elsewhere.
-file(GLOB_RECURSE everything LIST_DIRECTORIES true "${PACKAGE_DIR}/*")
-foreach(path IN LISTS everything)
-  if(IS_SYMLINK "${path}")
-    string(APPEND problems "\n  ${path} is a symbolic link")
-  endif()
-endforeach()
-
-if(problems)
-  message(FATAL_ERROR "The package in ${PACKAGE_DIR} is not complete:${problems}")
-endif()
-
-file(GLOB entries RELATIVE "${PACKAGE_DIR}" "${PACKAGE_DIR}/*")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ARCHIVE}" --format=zip ${entries}
-                WORKING_DIRECTORY "${PACKAGE_DIR}" RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "Could not write ${ARCHIVE}")
-endif()
-message(STATUS "Problem package: ${PACKAGE_DIR} and ${ARCHIVE}")
+include("${PROBLEM_DIR}/package_zip.cmake")
+checker_package_zip("${PACKAGE_DIR}" "${ARCHIVE}" "${problems}" "Problem package")

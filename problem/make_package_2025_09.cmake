@@ -59,20 +59,5 @@ configure_file("${PROBLEM_DIR}/2025-09/problem.yaml.in" "${PACKAGE_DIR}/problem.
 configure_file("${PROBLEM_DIR}/2025-09/test_group.yaml.in" "${PACKAGE_DIR}/data/test_group.yaml"
                @ONLY)
 
-file(GLOB_RECURSE everything LIST_DIRECTORIES true "${PACKAGE_DIR}/*")
-foreach(path IN LISTS everything)
-  if(IS_SYMLINK "${path}")
-    string(APPEND problems "\n  ${path} is a symbolic link")
-  endif()
-endforeach()
-if(problems)
-  message(FATAL_ERROR "The package in ${PACKAGE_DIR} is not complete:${problems}")
-endif()
-
-file(GLOB entries RELATIVE "${PACKAGE_DIR}" "${PACKAGE_DIR}/*")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ARCHIVE}" --format=zip ${entries}
-                WORKING_DIRECTORY "${PACKAGE_DIR}" RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "Could not write ${ARCHIVE}")
-endif()
-message(STATUS "Problem package, format 2025-09: ${PACKAGE_DIR} and ${ARCHIVE}")
+include("${PROBLEM_DIR}/package_zip.cmake")
+checker_package_zip("${PACKAGE_DIR}" "${ARCHIVE}" "${problems}" "Problem package, format 2025-09")
