@@ -1,7 +1,7 @@
 // checklib/run.h: the state of the one run a process makes: the three
-// readers, the result file name, the read-past-end switch and the report in
-// force. All of it is zero when the program starts, so it takes no room in
-// the program file and no work before main; it lives until the process ends.
+// readers, the result file name and the report in force. All of it is zero
+// when the program starts, so it takes no room in the program file and no
+// work before main; it lives until the process ends.
 //
 // The names are the library's own and used as they are: StartUp opens the
 // readers and sets the result file name, the judge reads from the readers,
@@ -27,10 +27,6 @@ extern FileReader answerReader;
 // Empty in console mode; the result file's name in result-file mode. Set by
 // StartUp, cleared for good when the run ends in a checker failure.
 extern ShortString resultFileName;
-
-// While false, asking a reader for a character at its end ends the run.
-// False at start.
-extern bool allowReadPastEnd;
 
 // Puts the report in force for the rest of the run; a program's start-up
 // calls it once, before anything can end the run. Without it the classic
