@@ -10,6 +10,7 @@
 #include "checklib/run.h"
 #if CHECKER_BLANK_RUN_X86
 #include "checklib/blank_run_x86.h"
+#include "tests/support/file_reader_probe.h"
 #endif
 
 namespace {
@@ -92,7 +93,7 @@ void ReadInt32OfEveryForm(benchmark::State& state) {
   for (auto _ : state) {
     inputReader.Open(ShortString("forms"), roleInput);
     std::int64_t sum = 0;
-    while (!inputReader.AtEndAfterBlanks()) sum += inputReader.ReadInt32();
+    while (!inputReader.AtEndAfterBlanks()) sum += Probe(inputReader).ReadInt32();
     benchmark::DoNotOptimize(sum);
     inputReader.Close();
   }

@@ -135,7 +135,7 @@ ShortString AcceptedAnswer() { return acceptedAnswer; }
 
 void RunChecker() {
   answerWord = outputReader.ReadLine();
-  outputReader.Skip(blanks);
+  outputReader.SkipBlanks();
   LoadGraph();
   CheckAnswer();
 }

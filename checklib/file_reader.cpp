@@ -5,8 +5,6 @@
 // buffer are passed over, or copied, in one go.
 #include "checklib/file_reader.h"
 
-#include <array>
-#include <bit>
 #include <string_view>
 
 #include "checklib/blank_run.h"
@@ -28,21 +26,10 @@ CHECKER_MESSAGE(textTooBig, "Слишком большое число (ожид�
                 "Number too big (Integer expected)");
 
 bool IsEndMarker(char c) { return static_cast<unsigned char>(c) == endMarker; }
-// A buffered byte that a run of the set takes: the data ends at a byte 26
-// whatever the set holds.
-bool InRun(const CharSet& set, char c) {
-  return !IsEndMarker(c) && set.Contains(static_cast<unsigned char>(c));
-}
 // A buffered byte that comes before the next byte of the set or the end of
 // the data.
 bool Before(const CharSet& stops, char c) {
   return !IsEndMarker(c) && !stops.Contains(static_cast<unsigned char>(c));
-}
-
-static_assert(sizeof(CharSet) == 4 * sizeof(std::uint64_t));
-bool SameSet(const CharSet& a, const CharSet& b) {
-  using Words = std::array<std::uint64_t, 4>;
-  return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
 int DigitValue(unsigned char c, bool hexadecimal) {
@@ -101,7 +88,6 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
   file = opening.file;
   if (file == host::noFile) {
     opened = false;
-    size = 0;
     // The system, not the file, failed: no verdict may be drawn from it.
     if (opening.resourceFault) Finish(verdictFail, textOpenError + name);
     if (role == roleOutput) ReportError(verdictPresentationError, textMissingFile + name);
@@ -109,7 +95,9 @@ void FileReader::Open(const ShortString& fileName, ReaderRole fileRole) {
     return;
   }
   opened = true;
-  size = FileSizeOf(file, name);
+  // The size itself is not kept: a file whose size the system cannot tell
+  // is one it cannot be trusted to read whole.
+  FileSizeOf(file, name);
   BeginReading();
 }
 
@@ -119,7 +107,6 @@ void FileReader::OpenStream(host::FileHandle stream, ReaderRole fileRole) {
   cursor.Restart();
   file = stream;
   opened = true;
-  size = 0;
   BeginReading();
 }
 
@@ -182,8 +169,7 @@ void FileReader::TakeBuffered(std::size_t count) {
 
 unsigned char FileReader::Current() {
   if (!AtEnd()) return cursor.Lookahead();
-  if (!allowReadPastEnd) ReportError(verdictFail, textReadPastEnd);
-  return endMarker;
+  ReportError(verdictFail, textReadPastEnd);
 }
 
 unsigned char FileReader::Advance() {
@@ -195,19 +181,6 @@ unsigned char FileReader::Advance() {
 // Each pass takes the lookahead and the buffered bytes after it that belong
 // to the run, then loads the next byte as Advance would, refilling the buffer
 // at the same places. A reader that is not open has nothing buffered.
-void FileReader::Skip(const CharSet& set) {
-  if (SameSet(set, blanks)) {
-    SkipBlanks();
-    return;
-  }
-  while (!AtEnd() && set.Contains(cursor.Lookahead())) {
-    const std::string_view rest = cursor.Buffered();
-    std::size_t count = 0;
-    while (count < rest.size() && InRun(set, rest[count])) ++count;
-    TakeBuffered(count);
-  }
-}
-
 void FileReader::SkipBlanks() {
   if (AtEnd() || !IsBlankByte(cursor.Lookahead())) return;
   // One blank between two tokens, the next byte buffered: the common case.
@@ -244,8 +217,7 @@ void FileReader::SkipLine() {
   if (!AtEnd() && cursor.Lookahead() == '\n') Advance();
 }
 
-ShortString FileReader::ReadToken(const CharSet& before, const CharSet& after) {
-  Skip(before);
+ShortString FileReader::ReadToken(const CharSet& after) {
   ShortString token;
   while (!AtEnd() && !after.Contains(cursor.Lookahead())) {
     if (token.Length() == ShortString::capacity) {
@@ -266,7 +238,7 @@ ShortString FileReader::ReadToken(const CharSet& before, const CharSet& after) {
 }
 
 ShortString FileReader::ReadLine() {
-  ShortString line = ReadToken(noChars, lineEnds);
+  ShortString line = ReadToken(lineEnds);
   SkipLine();
   return line;
 }
@@ -296,7 +268,7 @@ std::int32_t FileReader::ReadInt32InGeneral() {
   SkipBlanks();
   if (AtEnd()) ReportError(verdictPresentationError, textUnexpectedEnd);
   if (TakeBufferedInteger(value)) return value;
-  const ShortString token = ReadToken(noChars, blanks);
+  const ShortString token = ReadToken(blanks);
   if (!ParseInteger(token, value)) {
     ReportError(verdictPresentationError, textInstead + token + textIntegerExpected);
   }

@@ -33,7 +33,7 @@ class FileReader {
   void Open(const ShortString& fileName, ReaderRole fileRole);
   // Reads a stream the process already has open (standard input) instead of
   // a named file. It is always there, so it is never a missing file, and its
-  // size is not measured (Size() is 0): a pipe has none. A stream that was
+  // size is not asked: a pipe has none. A stream that was
   // never opened fails at its first read, as a read failure. The reader's
   // name is empty; Close closes the stream.
   void OpenStream(host::FileHandle stream, ReaderRole fileRole);
@@ -49,7 +49,6 @@ class FileReader {
   // Closes the file if it is open; harmless on a reader never opened.
   void Close();
 
-  bool AtEnd() const { return !cursor.HoldsByte(); }
   // Passes over blanks; then whether the data is exhausted.
   bool AtEndAfterBlanks() {
     // One blank, then the next token's first byte, both in the buffer: the
@@ -63,25 +62,14 @@ class FileReader {
     }
     return AtEndAfterBlanksInGeneral();
   }
-  // The lookahead. At the end this is a checker failure.
-  unsigned char Current();
-  // Gives the lookahead and moves on by one byte; a failed read ends the run.
-  unsigned char Advance();
-  void Skip(const CharSet& set);
-  // Moves over the rest of the line and its CR LF, lone CR or lone LF.
-  void SkipLine();
-  // Passes over bytes of before, then collects up to a byte of after or the
-  // end. A 256th byte ends the run with the too-long-line message.
-  ShortString ReadToken(const CharSet& before, const CharSet& after);
-  // The rest of the current line, then over its line end.
+  // Passes over blanks: spaces, tabs, line ends.
+  void SkipBlanks();
+  // The rest of the current line, then over its line end (CR LF, lone CR or
+  // lone LF). A 256th byte ends the run with the too-long-line message.
   ShortString ReadLine();
   // The next blank-separated integer: optional sign, then decimal digits or
-  // "$" and hexadecimal digits. Anything else, or the end, ends the run.
-  std::int32_t ReadInt32() {
-    std::int32_t value;
-    return TakeShortDecimal(value) ? value : ReadInt32InGeneral();
-  }
-  // As ReadInt32, and the value must lie in -32768..32767.
+  // "$" and hexadecimal digits; its value must lie in -32768..32767.
+  // Anything else, or the end, ends the run.
   std::int16_t ReadInt16() {
     std::int32_t value;
     if (TakeShortDecimal(value)) [[likely]] {
@@ -92,15 +80,28 @@ class FileReader {
     if (value < -32768 || value > 32767) ReportTooBig();
     return static_cast<std::int16_t>(value);
   }
-  void SetLookahead(bool atEnd) { cursor.SetLookahead(atEnd); }
   // Ends the run with the message, routed by the reader's role.
   [[noreturn]] void ReportError(Verdict verdict, const ShortString& message) const;
 
   const ShortString& Name() const { return name; }
-  std::int32_t Size() const { return size; }
 
  private:
-  // The common cases of AtEndAfterBlanks and ReadInt32 are here, so that the callers
+  // The tests' way to the steps below (tests/support/file_reader_probe.h).
+  friend struct FileReaderProbe;
+
+  bool AtEnd() const { return !cursor.HoldsByte(); }
+  // The lookahead. At the end this is a checker failure.
+  unsigned char Current();
+  // Gives the lookahead and moves on by one byte; a failed read ends the run.
+  unsigned char Advance();
+  // Moves over the rest of the line and its CR LF, lone CR or lone LF.
+  void SkipLine();
+  // Collects up to a byte of after or the end. A 256th byte ends the run
+  // with the too-long-line message.
+  ShortString ReadToken(const CharSet& after);
+  void SetLookahead(bool atEnd) { cursor.SetLookahead(atEnd); }
+
+  // The common cases of AtEndAfterBlanks and ReadInt16 are here, so that the callers
   // in other files run them without a call; the rest is in the .cpp file.
   static constexpr std::uint64_t blankBits = std::uint64_t{1} << 9 | std::uint64_t{1} << 10 |
                                              std::uint64_t{1} << 13 | std::uint64_t{1} << 32;
@@ -115,7 +116,7 @@ class FileReader {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
   }
 
-  // ReadInt32's common case: a few blanks, then one to seven decimal digits
+  // ReadInt16's common case: a few blanks, then one to seven decimal digits
   // ended by a blank, all in the buffer. False, having taken nothing, for
   // anything else.
   //
@@ -173,8 +174,6 @@ class FileReader {
   // Takes the lookahead and the next count buffered bytes, then loads the
   // next byte as Advance does.
   void TakeBuffered(std::size_t count);
-  // Skip(blanks), in bulk.
-  void SkipBlanks();
   // The integer whose token starts at the lookahead and ends inside the
   // buffer, parsed in place; false, having taken nothing, otherwise.
   bool TakeBufferedInteger(std::int32_t& value);
@@ -194,7 +193,6 @@ class FileReader {
   host::FileHandle file = 0;
   bool opened = false;
   bool streamNamed = false;
-  std::int32_t size = 0;
 };
 
 // The length in bytes of the file open for reading under that name, asked of

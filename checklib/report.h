@@ -1,14 +1,11 @@
 // checklib/report.h: how a judgement leaves the program, as one replaceable
 // part.
 //
-// Finish (checklib/run.h) settles the judgement: it takes the caller's
-// verdict and comment and, for verdict 0, looks for extra output in the
-// contestant's file (verdict 2, flagged as extra output). It then hands the
+// Finish (checklib/run.h, where the run's end is written) hands the settled
 // judgement to the report in force, which delivers it: whatever the testing
 // system and the person at the console are to see (console text and
-// colours, a beep, a result file) and the exit code. Finish ends the run
-// from what the report answers: after a checker failure at once, otherwise
-// after closing the readers in the order input, output, answer.
+// colours, a beep, a result file) and the exit code, and whether the run
+// failed, from which Finish ends the process.
 //
 // The classic report (checklib/classic_report.h) is in force unless a
 // program selects another. A convention of another testing

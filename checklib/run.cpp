@@ -37,7 +37,6 @@ FileReader inputReader;
 FileReader outputReader;
 FileReader answerReader;
 ShortString resultFileName;
-bool allowReadPastEnd = false;
 
 void SelectReport(const Report& report) { selectedReport = &report; }
 
@@ -50,7 +49,6 @@ void ResetRunState() {
   outputReader = FileReader();
   answerReader = FileReader();
   resultFileName.Clear();
-  allowReadPastEnd = false;
   selectedReport = nullptr;
   UseLanguage(languageRussian);
 }

@@ -1,7 +1,7 @@
 // checklib/run.h: the state of the one run a process makes: the three
-// readers, the result file name, the read-past-end switch and the report in
-// force. All of it is zero when the program starts, so it takes no room in
-// the program file and no work before main; it lives until the process ends.
+// readers, the result file name and the report in force. All of it is zero
+// when the program starts, so it takes no room in the program file and no
+// work before main; it lives until the process ends.
 //
 // The names are the library's own and used as they are: StartUp opens the
 // readers and sets the result file name, the judge reads from the readers,
@@ -28,10 +28,6 @@ extern FileReader answerReader;
 // StartUp, cleared for good when the run ends in a checker failure.
 extern ShortString resultFileName;
 
-// While false, asking a reader for a character at its end ends the run.
-// False at start.
-extern bool allowReadPastEnd;
-
 // Puts the report in force for the rest of the run; a program's start-up
 // calls it once, before anything can end the run. Without it the classic
 // report is in force. The report must live as long as the program.
@@ -49,14 +45,14 @@ void ResetRunState();
 
 // The one way a run ends. Verdict 0 first checks that the contestant's
 // output holds nothing more (else the verdict becomes 2 with "Лишняя
-// информация в выходном файле"). Then the result file is refused when
-// writing it could destroy a file the run reads: it is (by any name) one of
-// the files the command line names for reading, opened or not, or standard
-// input, or an identity of one of them cannot be told (host::FileIdentity).
-// The report in force delivers the verdict with its comment and the result
-// file (ResultFile: a refused one is a failure to create it, for a run that
-// would write it), the readers are closed (not after a checker failure) and
-// the process ends.
+// информация в выходном файле", the judgement flagged as extra output). Then the result file is
+// refused when writing it could destroy a file the run reads: it is (by any name) one of the files
+// the command line names for reading, opened or not, or standard input, or an identity of one of
+// them cannot be told (host::FileIdentity). The report in force delivers the verdict with its
+// comment and the result file (ResultFile: a refused one is a failure to create it, for a run that
+// would write it); then, unless the report answers a checker failure, the
+// readers are closed in the order input, output, answer; and the process ends
+// with the report's exit code.
 //
 // A read failure inside that first check ends the run through a second
 // Finish, before anything is shown or written. The recursion ends there,

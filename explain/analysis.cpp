@@ -358,81 +358,93 @@ void Analyse(GraphFacts& graph, const EdgeSet& edges) {
   }
 }
 
-}  // namespace
+// ReadGraph's steps over one test: the vertex count, then the edges, each
+// step recording the first fault it meets in the graph's facts.
+class TestReading {
+ public:
+  explicit TestReading(const std::filesystem::path& input) : scanner(input) {}
 
-GraphFacts ReadGraph(const std::filesystem::path& input) {
-  GraphFacts graph;
-  Scanner scanner(input);
-  std::int32_t value = 0;
-  std::string token;
-  Place at;
-  const auto fail = [&](TokenFault fault) {
+  GraphFacts Read() {
+    if (!ReadVertexCount()) return std::move(graph);
+    EdgeSet edges(graph.vertexCount);
+    graph.wellFormed = ReadEdges(edges);
+    Analyse(graph, edges);
+    return std::move(graph);
+  }
+
+ private:
+  void Fail(TokenFault fault) {
     graph.fault = fault;
     graph.endsAtByte26 = fault == TokenFault::end && scanner.AtByte26();
     graph.badToken = token;
     graph.faultAt = at;
-  };
-  if (const TokenFault fault = scanner.ReadInt(value, token, at); fault != TokenFault::none) {
-    fail(fault);
-    return graph;
   }
-  if (value < 0 || value > maxVertices) {
-    fail(TokenFault::none);
-    graph.countOutOfRange = true;
-    graph.badValue = value;
-    return graph;
-  }
-  graph.vertexCount = value;
-  graph.selfLoop.assign(static_cast<std::size_t>(value) + 1, 0);
-  graph.selfLoopLine.assign(static_cast<std::size_t>(value) + 1, 0);
-  EdgeSet edges(value);
-  // An edge end: false, with the fault, when it cannot be read or is out of
-  // range.
-  const auto readEnd = [&](int& end) {
+
+  // The next number, in low..maxVertices; false, with the fault, otherwise:
+  // one that cannot be read, or one out of the range, which sets the flag.
+  bool ReadInRange(std::int32_t low, bool GraphFacts::*outOfRange) {
     if (const TokenFault fault = scanner.ReadInt(value, token, at); fault != TokenFault::none) {
-      fail(fault);
+      Fail(fault);
       return false;
     }
-    if (value < 1 || value > maxVertices) {
-      fail(TokenFault::none);
-      graph.vertexOutOfRange = true;
+    if (value < low || value > maxVertices) {
+      Fail(TokenFault::none);
+      graph.*outOfRange = true;
       graph.badValue = value;
       return false;
     }
+    return true;
+  }
+
+  bool ReadVertexCount() {
+    if (!ReadInRange(0, &GraphFacts::countOutOfRange)) return false;
+    graph.vertexCount = value;
+    graph.selfLoop.assign(static_cast<std::size_t>(value) + 1, 0);
+    graph.selfLoopLine.assign(static_cast<std::size_t>(value) + 1, 0);
+    return true;
+  }
+
+  // An edge end.
+  bool ReadEnd(int& end) {
+    if (!ReadInRange(1, &GraphFacts::vertexOutOfRange)) return false;
     end = value;
     return true;
-  };
-  graph.wellFormed = true;
-  while (true) {
-    int a = 0;
-    int b = 0;
-    if (std::int64_t line = 0; scanner.EdgeEnds(a, b, line)) {
-      AddEdgeLine(graph, edges, a, b, line);
-      continue;
-    }
-    scanner.SkipBlanks();
-    if (scanner.Peek() < 0) {
-      if (scanner.Failed()) {
-        at = scanner.At();
-        fail(TokenFault::readError);
-        graph.wellFormed = false;
-      }
-      break;
-    }
-    if (!readEnd(a)) {
-      graph.wellFormed = false;
-      break;
-    }
-    const std::int64_t line = at.line;
-    if (!readEnd(b)) {
-      graph.wellFormed = false;
-      break;
-    }
-    AddEdgeLine(graph, edges, a, b, line);
   }
-  Analyse(graph, edges);
-  return graph;
-}
+
+  // Every edge up to the end of the test: a line of two plain numbers the
+  // quick way, anything else number by number. False at the first fault.
+  bool ReadEdges(EdgeSet& edges) {
+    while (true) {
+      int a = 0;
+      int b = 0;
+      if (std::int64_t line = 0; scanner.EdgeEnds(a, b, line)) {
+        AddEdgeLine(graph, edges, a, b, line);
+        continue;
+      }
+      scanner.SkipBlanks();
+      if (scanner.Peek() < 0) {
+        if (!scanner.Failed()) return true;
+        at = scanner.At();
+        Fail(TokenFault::readError);
+        return false;
+      }
+      if (!ReadEnd(a)) return false;
+      const std::int64_t line = at.line;
+      if (!ReadEnd(b)) return false;
+      AddEdgeLine(graph, edges, a, b, line);
+    }
+  }
+
+  GraphFacts graph;
+  Scanner scanner;
+  std::int32_t value = 0;
+  std::string token;
+  Place at;
+};
+
+}  // namespace
+
+GraphFacts ReadGraph(const std::filesystem::path& input) { return TestReading(input).Read(); }
 
 std::vector<int> ShortestPath(const GraphFacts& graph, int from, int to) {
   std::vector<int> distance;

@@ -113,7 +113,7 @@ int GlyphCount(std::string_view utf8) {
 // columns, each vertex's place and marks, and the edges drawn in their order.
 struct Drawing {
   struct Cell {
-    int x, y, width, height;
+    int x = 0, y = 0, width = 0, height = 0;
     // Whether the title names the two sides, and, for a tie the
     // contestant took no whole side of, that either will do.
     bool sides = false;
@@ -130,33 +130,54 @@ struct Drawing {
   bool onlyProof = false;
 };
 
-Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
-  const auto n = static_cast<std::size_t>(graph.vertexCount);
-  Drawing drawing;
-  drawing.at.resize(n + 1);
-  drawing.columnOf.assign(n + 1, 0);
-  drawing.listed.assign(n + 1, 0);
-  drawing.toList.assign(n + 1, 0);
+// Draw's steps.
+
+// A component's cell, measured but not placed, and the side whose vertices a
+// right answer lists: the side to take, or of a tie the side the contestant
+// took whole; -1 when either will do.
+Drawing::Cell MeasureCell(const GraphFacts& graph, const AnswerFacts& answer, std::size_t c,
+                          int& ringed) {
+  const Component& component = graph.components[c];
+  Drawing::Cell cell;
+  cell.columns = Columns(graph, component);
+  std::size_t rows = 1;
+  for (const auto& column : cell.columns) rows = std::max(rows, column.size());
+  cell.sides = !component.oddCycle;
+  ringed = component.taken;
+  if (component.tie) ringed = TakenSide(graph, answer, c);
+  cell.either = graph.twoColourable && component.tie && ringed < 0;
+  // Wide enough for its columns and for its title.
+  cell.width =
+      std::max(cellMargin * 2 + columnStep * (static_cast<int>(cell.columns.size()) - 1) + 40,
+               12 + glyphWidth * GlyphCount(CellTitle(c, cell.sides, cell.either)));
+  cell.height = cellMargin + 20 + rowStep * static_cast<int>(rows);
+  return cell;
+}
+
+// Each vertex of the placed cell: its centre, its column and whether a right
+// answer lists it.
+void PlaceVertices(Drawing& drawing, const GraphFacts& graph, const Drawing::Cell& cell,
+                   int ringed) {
+  for (std::size_t k = 0; k < cell.columns.size(); ++k) {
+    for (std::size_t i = 0; i < cell.columns[k].size(); ++i) {
+      const auto v = static_cast<std::size_t>(cell.columns[k][i]);
+      drawing.at[v] = Point{cell.x + cellMargin + 20 + columnStep * static_cast<int>(k),
+                            cell.y + cellMargin + 20 + rowStep * static_cast<int>(i)};
+      drawing.columnOf[v] = static_cast<int>(k);
+      drawing.toList[v] = graph.twoColourable && graph.sideOf[v] == ringed ? 1 : 0;
+    }
+  }
+}
+
+// The cells in rows, left to right, a new row where the page's width ends;
+// then the picture's height.
+void LayOutCells(Drawing& drawing, const GraphFacts& graph, const AnswerFacts& answer) {
   int x = 10;
   int y = headerHeight;
   int rowHeight = 0;
   for (std::size_t c = 0; c < graph.components.size(); ++c) {
-    const Component& component = graph.components[c];
-    Drawing::Cell cell;
-    cell.columns = Columns(graph, component);
-    std::size_t rows = 1;
-    for (const auto& column : cell.columns) rows = std::max(rows, column.size());
-    cell.sides = !component.oddCycle;
-    // The vertices a right answer lists: the side to take, or of a tie the
-    // side the contestant took whole; with no such side, either will do.
-    int ringed = component.taken;
-    if (component.tie) ringed = TakenSide(graph, answer, c);
-    cell.either = graph.twoColourable && component.tie && ringed < 0;
-    // Wide enough for its columns and for its title.
-    cell.width =
-        std::max(cellMargin * 2 + columnStep * (static_cast<int>(cell.columns.size()) - 1) + 40,
-                 12 + glyphWidth * GlyphCount(CellTitle(c, cell.sides, cell.either)));
-    cell.height = cellMargin + 20 + rowStep * static_cast<int>(rows);
+    int ringed = -1;
+    Drawing::Cell cell = MeasureCell(graph, answer, c, ringed);
     if (x + cell.width > pageWidth && x > 10) {
       x = 10;
       y += rowHeight + 10;
@@ -164,25 +185,25 @@ Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
     }
     cell.x = x;
     cell.y = y;
-    for (std::size_t k = 0; k < cell.columns.size(); ++k) {
-      for (std::size_t i = 0; i < cell.columns[k].size(); ++i) {
-        const auto v = static_cast<std::size_t>(cell.columns[k][i]);
-        drawing.at[v] = Point{x + cellMargin + 20 + columnStep * static_cast<int>(k),
-                              y + cellMargin + 20 + rowStep * static_cast<int>(i)};
-        drawing.columnOf[v] = static_cast<int>(k);
-        drawing.toList[v] = graph.twoColourable && graph.sideOf[v] == ringed ? 1 : 0;
-      }
-    }
+    PlaceVertices(drawing, graph, cell, ringed);
     x += cell.width + 10;
     rowHeight = std::max(rowHeight, cell.height);
     drawing.cells.push_back(std::move(cell));
   }
   drawing.height = y + rowHeight + 10;
+}
+
+void MarkListed(Drawing& drawing, const GraphFacts& graph, const AnswerFacts& answer) {
   for (const Listed& l : answer.listed) {
     if (l.value >= 1 && l.value <= graph.vertexCount) {
       drawing.listed[static_cast<std::size_t>(l.value)] = 1;
     }
   }
+}
+
+// The edges to draw, each once, in the order of their lower end: all of
+// them, or of a graph with too many only the proof's.
+void ChooseEdges(Drawing& drawing, const GraphFacts& graph, const AnswerFacts& answer) {
   drawing.proof = ProofEdges(graph, answer);
   drawing.onlyProof = graph.distinctEdges > drawnEdgesAtMost;
   const auto draw = [&drawing](int a, int b) {
@@ -196,6 +217,18 @@ Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
       if (u > v) draw(v, u);
     }
   }
+}
+
+Drawing Draw(const GraphFacts& graph, const AnswerFacts& answer) {
+  const auto n = static_cast<std::size_t>(graph.vertexCount);
+  Drawing drawing;
+  drawing.at.resize(n + 1);
+  drawing.columnOf.assign(n + 1, 0);
+  drawing.listed.assign(n + 1, 0);
+  drawing.toList.assign(n + 1, 0);
+  LayOutCells(drawing, graph, answer);
+  MarkListed(drawing, graph, answer);
+  ChooseEdges(drawing, graph, answer);
   return drawing;
 }
 

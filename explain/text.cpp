@@ -313,6 +313,65 @@ void CountPerComponent(Text& out, const GraphFacts& graph, const AnswerFacts& an
   }
 }
 
+// The steps of FaultPart: one for each fault that takes more than a line.
+
+// A count or a listed vertex that could not be read as a number.
+void UnreadNumber(Text& out, const AnswerFacts& answer) {
+  if (answer.fault == Fault::countToken) {
+    out << textCountUnread;
+  } else {
+    out << textListedUnread << answer.listed.size() + 1 << " (";
+  }
+  PlaceText(out, answer.faultAt);
+  out << "): ";
+  TokenText(out, answer.tokenFault, answer.badToken, answer.endsAtByte26);
+  out << ".\n";
+}
+
+// "YES" for a graph with two colours: the sides of every component.
+void SidesOfEveryComponent(Text& out, const GraphFacts& graph) {
+  out << textYesTwo << "\n";
+  for (std::size_t c = 0; c < graph.components.size(); ++c) {
+    Sides(out, graph.components[c], c);
+    out << "\n";
+  }
+}
+
+void ListedTwice(Text& out, const AnswerFacts& answer) {
+  out << textVertex << answer.listed[answer.second].value << textTwice;
+  ListedAt(out, answer, answer.first);
+  out << textAndAs;
+  ListedAt(out, answer, answer.second);
+  out << ".\n";
+}
+
+// Two listed vertices of one component on its two sides, and the path that
+// joins them.
+void BothSidesListed(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
+  const int a = answer.listed[answer.first].value;
+  const int b = answer.listed[answer.second].value;
+  out << textComponentWord << answer.component + 1 << textBothSides << textVertex << a << " ("
+      << SideName(graph.sideOf[static_cast<std::size_t>(a)]) << ", ";
+  PlaceText(out, answer.listed[answer.first].at);
+  out << ")" << textAnd << textVertex << b << " ("
+      << SideName(graph.sideOf[static_cast<std::size_t>(b)]) << ", ";
+  PlaceText(out, answer.listed[answer.second].at);
+  out << ").\n" << textPath;
+  Vertices(out, ShortestPath(graph, a, b));
+  out << ".\n";
+}
+
+void NotAVertex(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
+  out << answer.listed[answer.first].value << textNotInGraph;
+  ListedAt(out, answer, answer.first);
+  if (graph.vertexCount > 0) {
+    out << ")" << textNotVertex << graph.vertexCount << ".\n";
+  } else {
+    out << ")" << textNoVertices << ".\n";
+  }
+}
+
+// What is wrong, by the fault the judge's order found first.
 void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
   out << textWrong;
   switch (answer.fault) {
@@ -338,57 +397,24 @@ void FaultPart(Text& out, const GraphFacts& graph, const AnswerFacts& answer) {
       out << textNoOdd << "\n";
       break;
     case Fault::yesForTwoColoured:
-      out << textYesTwo << "\n";
-      for (std::size_t c = 0; c < graph.components.size(); ++c) {
-        Sides(out, graph.components[c], c);
-        out << "\n";
-      }
+      SidesOfEveryComponent(out, graph);
       break;
     case Fault::countToken:
     case Fault::listedToken:
-      if (answer.fault == Fault::countToken) {
-        out << textCountUnread;
-      } else {
-        out << textListedUnread << answer.listed.size() + 1 << " (";
-      }
-      PlaceText(out, answer.faultAt);
-      out << "): ";
-      TokenText(out, answer.tokenFault, answer.badToken, answer.endsAtByte26);
-      out << ".\n";
+      UnreadNumber(out, answer);
       break;
     case Fault::wrongCount:
       out << textCountIs << answer.count << textCountExpected << graph.expectedCount << ".\n";
       CountPerComponent(out, graph, answer);
       break;
     case Fault::listedTwice:
-      out << textVertex << answer.listed[answer.second].value << textTwice;
-      ListedAt(out, answer, answer.first);
-      out << textAndAs;
-      ListedAt(out, answer, answer.second);
-      out << ".\n";
+      ListedTwice(out, answer);
       break;
-    case Fault::bothSides: {
-      const int a = answer.listed[answer.first].value;
-      const int b = answer.listed[answer.second].value;
-      out << textComponentWord << answer.component + 1 << textBothSides << textVertex << a << " ("
-          << SideName(graph.sideOf[static_cast<std::size_t>(a)]) << ", ";
-      PlaceText(out, answer.listed[answer.first].at);
-      out << ")" << textAnd << textVertex << b << " ("
-          << SideName(graph.sideOf[static_cast<std::size_t>(b)]) << ", ";
-      PlaceText(out, answer.listed[answer.second].at);
-      out << ").\n" << textPath;
-      Vertices(out, ShortestPath(graph, a, b));
-      out << ".\n";
+    case Fault::bothSides:
+      BothSidesListed(out, graph, answer);
       break;
-    }
     case Fault::notInGraph:
-      out << answer.listed[answer.first].value << textNotInGraph;
-      ListedAt(out, answer, answer.first);
-      if (graph.vertexCount > 0) {
-        out << ")" << textNotVertex << graph.vertexCount << ".\n";
-      } else {
-        out << ")" << textNoVertices << ".\n";
-      }
+      NotAVertex(out, graph, answer);
       break;
     case Fault::extraOutput:
       out << textExtra;

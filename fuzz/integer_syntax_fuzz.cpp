@@ -18,6 +18,7 @@
 #include "fuzz/layout.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 #include "tests/support/reference.h"
 
 using fuzz_support::Finding;
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::int32_t> values;
   const int exitCode = RunToEnd([&] {
     reader.Open(ShortString(name), onInput ? roleInput : roleOutput);
-    for (;;) values.push_back(sixteenBits ? reader.ReadInt16() : reader.ReadInt32());
+    for (;;) values.push_back(sixteenBits ? reader.ReadInt16() : Probe(reader).ReadInt32());
   });
 
   reference::Text text(bytes);

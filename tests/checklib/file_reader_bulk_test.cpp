@@ -14,6 +14,7 @@
 
 #include "checklib/run.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -52,15 +53,15 @@ TEST_P(BulkReadingTest, BlankRunsOfEveryLengthAroundTheBufferEdge) {
         bufferEdge - 1, bufferEdge, bufferEdge + 1, 2 * bufferEdge + 5}) {
     SCOPED_TRACE(length);
     FileReader& reader = Open("7" + Blanks(length) + "42" + Blanks(length));
-    EXPECT_EQ(reader.ReadInt32(), 7);
-    EXPECT_EQ(reader.ReadInt32(), 42);
+    EXPECT_EQ(Probe(reader).ReadInt32(), 7);
+    EXPECT_EQ(Probe(reader).ReadInt32(), 42);
     EXPECT_TRUE(reader.AtEndAfterBlanks());
 
-    // The main sequence's way: the first line, then Skip(blanks).
+    // The main sequence's way: the first line, then SkipBlanks().
     FileReader& answer = Open("YES\n" + Blanks(length) + "x");
     EXPECT_EQ(answer.ReadLine().View(), "YES");
-    answer.Skip(blanks);
-    EXPECT_EQ(answer.Current(), 'x');
+    answer.SkipBlanks();
+    EXPECT_EQ(Probe(answer).Current(), 'x');
     EXPECT_FALSE(answer.AtEndAfterBlanks());
   }
 }
@@ -80,7 +81,7 @@ TEST_P(BulkReadingTest, Byte26InABlankRunEndsTheDataAndNothingAfterItIsRead) {
     const int reads = Host().reads;
     EXPECT_TRUE(reader.AtEndAfterBlanks());
     EXPECT_EQ(Host().reads, reads);
-    EXPECT_EQ(Observe([&] { reader.ReadInt32(); }).comment, unexpectedEnd);
+    EXPECT_EQ(Observe([&] { Probe(reader).ReadInt32(); }).comment, unexpectedEnd);
   }
 }
 
@@ -96,8 +97,8 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
     for (std::size_t shift = 0; shift <= c.token.size() + 1; ++shift) {
       SCOPED_TRACE(c.token + " starting " + std::to_string(shift) + " before the edge");
       FileReader& reader = Open(Blanks(bufferEdge - shift) + c.token + "\n" + c.token);
-      EXPECT_EQ(reader.ReadInt32(), c.value);
-      EXPECT_EQ(reader.ReadInt32(), c.value);
+      EXPECT_EQ(Probe(reader).ReadInt32(), c.value);
+      EXPECT_EQ(Probe(reader).ReadInt32(), c.value);
       EXPECT_TRUE(reader.AtEndAfterBlanks());
     }
   }
@@ -109,10 +110,10 @@ TEST_P(BulkReadingTest, NumbersAcrossTheBufferEdge) {
 TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
   const std::string first = "1 999999 " + Blanks(bufferEdge - 10) + "7";
   FileReader& reader = Open(first + " 12345");
-  EXPECT_EQ(reader.ReadInt32(), 1);
-  EXPECT_EQ(reader.ReadInt32(), 999999);
-  EXPECT_EQ(reader.ReadInt32(), 7);
-  EXPECT_EQ(reader.ReadInt32(), 12345);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 1);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 999999);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 7);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 12345);
   EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
@@ -121,13 +122,13 @@ TEST_P(BulkReadingTest, NumberAtTheEndOfAShortReadEndsThere) {
 TEST_P(BulkReadingTest, NumbersAtTheEndOfTheData) {
   for (std::size_t lead = 0; lead < 20; ++lead) {
     SCOPED_TRACE(lead);
-    EXPECT_EQ(Open(Blanks(lead) + "123").ReadInt32(), 123);
+    EXPECT_EQ(Probe(Open(Blanks(lead) + "123")).ReadInt32(), 123);
     for (const std::string& rest : {std::string("4"), std::string(20, '4')}) {
       FileReader& reader = Open(Blanks(lead) + "123\x1A" + rest);
-      EXPECT_EQ(reader.ReadInt32(), 123);
-      EXPECT_TRUE(reader.AtEnd());
+      EXPECT_EQ(Probe(reader).ReadInt32(), 123);
+      EXPECT_TRUE(Probe(reader).AtEnd());
     }
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123x 5").ReadInt32(); }).comment,
+    EXPECT_EQ(Observe([&] { Probe(Open(Blanks(lead) + "123x 5")).ReadInt32(); }).comment,
               "Вместо \"123x\" ожидалось целое число");
     EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "123-").ReadInt16(); }).comment,
               "Вместо \"123-\" ожидалось целое число");
@@ -140,52 +141,45 @@ TEST_P(BulkReadingTest, TokensAndLinesOf255And256BytesAcrossTheEdge) {
     SCOPED_TRACE(lead);
     const std::string digits255 = std::string(254, '0') + "7";
     FileReader& reader = Open(Blanks(lead) + digits255 + " " + std::string(255, 'x') + "\r\nz");
-    EXPECT_EQ(reader.ReadInt32(), 7);
-    reader.SkipLine();
+    EXPECT_EQ(Probe(reader).ReadInt32(), 7);
+    Probe(reader).SkipLine();
     EXPECT_EQ(reader.ReadLine().View(), "z");
 
     FileReader& lines = Open(std::string(lead, 'a') + "\n" + std::string(255, 'b') + "\n");
-    lines.SkipLine();
+    Probe(lines).SkipLine();
     EXPECT_EQ(lines.ReadLine().View(), std::string(255, 'b'));
 
-    EXPECT_EQ(Observe([&] { Open(Blanks(lead) + "0" + digits255).ReadInt32(); }).comment, tooLong);
+    EXPECT_EQ(Observe([&] { Probe(Open(Blanks(lead) + "0" + digits255)).ReadInt32(); }).comment,
+              tooLong);
     EXPECT_EQ(Observe([&] {
                 FileReader& line = Open(std::string(lead, 'a') + "\n" + std::string(256, 'b'));
-                line.SkipLine();
+                Probe(line).SkipLine();
                 line.ReadLine();
               }).comment,
               tooLong);
   }
 }
 
-TEST_P(BulkReadingTest, SkipOfOtherSetsStopsAtByte26) {
-  FileReader& reader = Open(std::string(bufferEdge + 10, 'a') + "b");
-  reader.Skip(CharSet{'a'});
-  EXPECT_EQ(reader.Current(), 'b');
-
-  // A byte 26 ends the data even for a set that holds it.
+TEST_P(BulkReadingTest, TokensStopAtByte26) {
+  // A byte 26 ends the data even for a token whose stops do not hold it.
   FileReader& marked = Open(
       "abab\x1A"
       "ababc");
-  marked.Skip(CharSet{'a', 'b', 26});
-  EXPECT_TRUE(marked.AtEnd());
-
-  FileReader& token = Open("--" + std::string(300, '-') + "abc.def");
-  EXPECT_EQ(token.ReadToken(CharSet{'-'}, CharSet{'.'}).View(), "abc");
-  EXPECT_EQ(token.Current(), '.');
+  EXPECT_EQ(Probe(marked).ReadToken(CharSet{'.'}).View(), "abab");
+  EXPECT_TRUE(Probe(marked).AtEnd());
 }
 
 // A lookahead set by SetLookahead is not the buffered byte before the
 // position: the next byte comes from the buffer, not the one before it.
 TEST_P(BulkReadingTest, LookaheadSetByHandIsNotTakenFromTheBuffer) {
   FileReader& reader = Open("12 34 56" + Blanks(20));
-  EXPECT_EQ(reader.ReadInt32(), 12);
-  reader.Advance();
-  reader.SetLookahead(false);
-  EXPECT_EQ(reader.ReadInt32(), 4);
-  reader.SetLookahead(false);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 12);
+  Probe(reader).Advance();
+  Probe(reader).SetLookahead(false);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 4);
+  Probe(reader).SetLookahead(false);
   EXPECT_FALSE(reader.AtEndAfterBlanks());
-  EXPECT_EQ(reader.ReadInt32(), 56);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 56);
 }
 
 TEST_P(BulkReadingTest, ReadFailureInsideALongBlankRun) {
@@ -290,7 +284,6 @@ std::string RandomFile(std::minstd_rand& random, std::size_t size) {
 }
 
 TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
-  const CharSet digits12{'1', '2'};
   const CharSet stops{'x', ' '};
   // One file and one sequence; it stops where the run ends.
   const auto runOnce = [&](unsigned seed) {
@@ -311,7 +304,7 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
         case 2: {
           // ReadInt32; ReadInt16 takes only 16-bit values of the same syntax.
           const bool asInt = kind == 2;
-          const auto read = [&] { return asInt ? reader.ReadInt16() : reader.ReadInt32(); };
+          const auto read = [&] { return asInt ? reader.ReadInt16() : Probe(reader).ReadInt32(); };
           model.Skip(blanks);
           if (model.AtEnd()) {
             EXPECT_EQ(Observe([&] { read(); }).comment, unexpectedEnd);
@@ -350,28 +343,28 @@ TEST_P(BulkReadingTest, AgreesWithReadingByteByByte) {
         }
         case 4:
           model.SkipLine();
-          reader.SkipLine();
+          Probe(reader).SkipLine();
           break;
         case 5:
-          model.Skip(digits12);
-          reader.Skip(digits12);
+          model.Skip(blanks);
+          reader.SkipBlanks();
           break;
         case 6: {
-          const std::optional<std::string> token = model.ReadToken(digits12, stops);
+          const std::optional<std::string> token = model.ReadToken(noChars, stops);
           if (!token) {
-            EXPECT_EQ(Observe([&] { reader.ReadToken(digits12, stops); }).comment, tooLong);
+            EXPECT_EQ(Observe([&] { Probe(reader).ReadToken(stops); }).comment, tooLong);
             return;
           }
-          ASSERT_EQ(reader.ReadToken(digits12, stops).View(), *token);
+          ASSERT_EQ(Probe(reader).ReadToken(stops).View(), *token);
           break;
         }
         default:
-          ASSERT_EQ(reader.Advance(), model.Lookahead());
+          ASSERT_EQ(Probe(reader).Advance(), model.Lookahead());
           model.Advance();
       }
-      ASSERT_EQ(reader.AtEnd(), model.AtEnd());
+      ASSERT_EQ(Probe(reader).AtEnd(), model.AtEnd());
       if (!model.AtEnd()) {
-        ASSERT_EQ(reader.Current(), model.Lookahead());
+        ASSERT_EQ(Probe(reader).Current(), model.Lookahead());
       }
     }
   };

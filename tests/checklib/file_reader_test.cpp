@@ -9,6 +9,7 @@
 #include "checklib/run.h"
 #include "tests/checklib/token_tables.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using token_tables::Place;
 using token_tables::places;
 
 using Read = std::int32_t (*)(FileReader&);
-std::int32_t ReadInt32Of(FileReader& reader) { return reader.ReadInt32(); }
+std::int32_t ReadInt32Of(FileReader& reader) { return Probe(reader).ReadInt32(); }
 std::int32_t ReadInt16Of(FileReader& reader) { return reader.ReadInt16(); }
 
 // Buffer edges are where readers break: every test runs with reads of one,
@@ -102,7 +103,7 @@ TEST_P(FileReaderTest, LineEnds) {
     ResetRun();
     FileReader& reader = OpenOutput(c.bytes);
     for (const std::string& line : c.lines) EXPECT_EQ(reader.ReadLine().View(), line);
-    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(Probe(reader).AtEnd());
     EXPECT_TRUE(reader.ReadLine().Empty());
     EXPECT_TRUE(reader.ReadLine().Empty());
   }
@@ -112,10 +113,10 @@ TEST_P(FileReaderTest, Byte26EndsTheData) {
   FileReader& reader = OpenOutput(
       "12 34\x1A"
       "56");
-  EXPECT_EQ(reader.ReadInt32(), 12);
-  EXPECT_EQ(reader.ReadInt32(), 34);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 12);
+  EXPECT_EQ(Probe(reader).ReadInt32(), 34);
   EXPECT_TRUE(reader.AtEndAfterBlanks());
-  EXPECT_EQ(Observe([&] { reader.ReadInt32(); }).comment, unexpectedEnd);
+  EXPECT_EQ(Observe([&] { Probe(reader).ReadInt32(); }).comment, unexpectedEnd);
 }
 
 TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
@@ -128,7 +129,7 @@ TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
     FileReader& output = OpenOutput(bytes);
     EXPECT_TRUE(output.AtEndAfterBlanks());
     EXPECT_TRUE(output.ReadLine().Empty());
-    const Outcome onOutput = Observe([&] { output.ReadInt32(); });
+    const Outcome onOutput = Observe([&] { Probe(output).ReadInt32(); });
     EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
     EXPECT_EQ(onOutput.comment, unexpectedEnd);
 
@@ -143,14 +144,14 @@ TEST_P(FileReaderTest, EmptyFilesOfEveryKind) {
 TEST_P(FileReaderTest, TokensAndLinesOf255BytesAreTakenAndOf256Refused) {
   const std::string bytes255(255, '7');
   FileReader& reader = OpenOutput(bytes255 + "\n" + std::string(255, 'x') + "\n");
-  EXPECT_EQ(reader.ReadToken(noChars, blanks).View(), bytes255);
-  reader.SkipLine();
+  EXPECT_EQ(Probe(reader).ReadToken(blanks).View(), bytes255);
+  Probe(reader).SkipLine();
   EXPECT_EQ(reader.ReadLine().View(), std::string(255, 'x'));
 
   for (const std::string& bytes : {std::string(256, '7'), std::string(256, 'x') + "\n"}) {
     ResetRun();
     FileReader& output = OpenOutput(bytes);
-    EXPECT_EQ(Observe([&] { output.ReadInt32(); }).comment, tooLong);
+    EXPECT_EQ(Observe([&] { Probe(output).ReadInt32(); }).comment, tooLong);
     ResetRun();
     FileReader& line = OpenOutput(bytes);
     EXPECT_EQ(Observe([&] { line.ReadLine(); }).comment, tooLong);
@@ -160,7 +161,7 @@ TEST_P(FileReaderTest, TokensAndLinesOf255BytesAreTakenAndOf256Refused) {
 TEST_P(FileReaderTest, ErrorsAreRoutedByRole) {
   // The same malformed token: a presentation error in the contestant's
   // output, a checker failure naming the file anywhere else.
-  const Outcome onOutput = Observe([&] { OpenOutput("12x").ReadInt32(); });
+  const Outcome onOutput = Observe([&] { Probe(OpenOutput("12x")).ReadInt32(); });
   EXPECT_EQ(onOutput.exitCode, verdictPresentationError);
   EXPECT_EQ(onOutput.status, "PE Неверный формат вывода");
   EXPECT_EQ(onOutput.comment, NotAnInteger("12x"));
@@ -168,7 +169,7 @@ TEST_P(FileReaderTest, ErrorsAreRoutedByRole) {
   for (const ReaderRole role : {roleInput, roleAnswer, static_cast<ReaderRole>(7)}) {
     ResetRun();
     const Outcome other =
-        Observe([&] { OpenAs(answerReader, "ans.txt", "12x", role).ReadInt32(); });
+        Observe([&] { Probe(OpenAs(answerReader, "ans.txt", "12x", role)).ReadInt32(); });
     EXPECT_EQ(other.exitCode, verdictFail);
     EXPECT_EQ(other.status, "ОШИБКА");
     EXPECT_EQ(other.comment, NotAnInteger("12x") + " (ans.txt)");
@@ -182,7 +183,7 @@ TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
   ASSERT_EQ(message.substr(248), Cp866Bytes("\" ожида"));
 
   resultFileName = ShortString("result.txt");
-  EXPECT_EQ(RunToEnd([&] { OpenOutput(token).ReadInt32(); }), 0);
+  EXPECT_EQ(RunToEnd([&] { Probe(OpenOutput(token)).ReadInt32(); }), 0);
   EXPECT_EQ(Host().created["result.txt"], ".Result Number = 2\r\n.Result Description = " +
                                               Cp866Bytes("PE Неверный формат вывода") +
                                               "\r\n.Check Comments = " + message + "\r\n");
@@ -190,7 +191,7 @@ TEST_P(FileReaderTest, LongBadTokenCutsTheMessageAt255Bytes) {
   // On the input the name suffix is lost entirely, and the console line,
   // cut at 255 bytes too, loses its last byte and its line end.
   ResetRun();
-  const Outcome onInput = Observe([&] { OpenInput(token).ReadInt32(); });
+  const Outcome onInput = Observe([&] { Probe(OpenInput(token)).ReadInt32(); });
   EXPECT_EQ(onInput.exitCode, verdictFail);
   EXPECT_EQ(onInput.commentLine, Glyphs(" " + message.substr(0, 254)));
 }
@@ -202,15 +203,14 @@ TEST_P(FileReaderTest, MissingFiles) {
 
   ResetRun();
   inputReader.Open(ShortString("gone.txt"), roleInput);
-  EXPECT_TRUE(inputReader.AtEnd());
-  EXPECT_EQ(inputReader.Size(), 0);
+  EXPECT_TRUE(Probe(inputReader).AtEnd());
   const Outcome onInput = Observe([&] { inputReader.ReadInt16(); });
   EXPECT_EQ(onInput.comment, std::string(unexpectedEnd) + " (gone.txt)");
 
   ResetRun();
   Host().files["dir"].directory = true;
   answerReader.Open(ShortString("dir"), roleAnswer);
-  EXPECT_TRUE(answerReader.AtEnd());
+  EXPECT_TRUE(Probe(answerReader).AtEnd());
 }
 
 TEST_P(FileReaderTest, SizeQueryFailureIsAFailureWithoutSuffix) {
@@ -222,8 +222,6 @@ TEST_P(FileReaderTest, SizeQueryFailureIsAFailureWithoutSuffix) {
     EXPECT_EQ(outcome.exitCode, verdictFail);
     EXPECT_EQ(outcome.comment, "Ошибка открытия файла ro.txt");
   }
-  ResetRun();
-  EXPECT_EQ(OpenInput("12345").Size(), 5);
 }
 
 TEST_P(FileReaderTest, ReadFailures) {
@@ -243,21 +241,14 @@ TEST_P(FileReaderTest, ReadFailures) {
 
 TEST_P(FileReaderTest, ReadingPastTheEnd) {
   FileReader& reader = OpenInput("");
-  const Outcome outcome = Observe([&] { reader.Current(); });
+  const Outcome outcome = Observe([&] { Probe(reader).Current(); });
   EXPECT_EQ(outcome.exitCode, verdictFail);
   EXPECT_EQ(outcome.comment, "Чтение после конца файла (in.txt)");
-
-  ResetRun();
-  FileReader& allowed = OpenOutput("a");
-  allowReadPastEnd = true;
-  EXPECT_EQ(allowed.Advance(), 'a');
-  EXPECT_EQ(allowed.Advance(), endMarker);
-  EXPECT_EQ(allowed.Current(), endMarker);
 }
 
 TEST_P(FileReaderTest, BlanksSeparateIntegersAndTrailingBlanksAreTheEnd) {
   FileReader& reader = OpenOutput("\n\n1\t2\r3\r\n\r\n  4 \t\n\n\r ");
-  for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(reader.ReadInt32(), expected);
+  for (int expected = 1; expected <= 4; ++expected) EXPECT_EQ(Probe(reader).ReadInt32(), expected);
   EXPECT_TRUE(reader.AtEndAfterBlanks());
 }
 
@@ -265,7 +256,7 @@ TEST(FileReaderBuffering, ReadsInLargePiecesNotByteByByte) {
   ResetRun();
   Host().AddFile("big.txt", std::string(200000, ' ') + "7");
   inputReader.Open(ShortString("big.txt"), roleInput);
-  EXPECT_EQ(inputReader.ReadInt32(), 7);
+  EXPECT_EQ(Probe(inputReader).ReadInt32(), 7);
   EXPECT_TRUE(inputReader.AtEndAfterBlanks());
   // Whole buffers, then the read that finds the end.
   EXPECT_LE(Host().reads, (200001 + FileReader::bufferSize - 1) / FileReader::bufferSize + 1);

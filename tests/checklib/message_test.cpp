@@ -16,6 +16,7 @@
 #include "checklib/start_up.h"
 #include "checklib/verdict.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ const CommentCase commentCases[] = {
      [](auto&) {
        Host().AddFile("in", "");
        inputReader.Open(ShortString("in"), roleInput);
-       inputReader.Current();
+       Probe(inputReader).Current();
      },
      5, "Чтение после конца файла (in)", "Read past the end of the file (in)"},
     {"read_error", "in",

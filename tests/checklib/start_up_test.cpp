@@ -8,6 +8,7 @@
 #include "checklib/run.h"
 #include "checklib/verdict.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -139,9 +140,9 @@ TEST_F(StartUpTest, ThreeArgumentsMeanConsoleModeAndFourAResultFile) {
   Host().commandLine = "  in  out\tans  ..\\r\xE9s.txt ";
   StartUp();
   EXPECT_EQ(resultFileName.View(), "..\\r\xE9s.txt");
-  EXPECT_EQ(inputReader.Current(), '1');
-  EXPECT_EQ(outputReader.Current(), 'N');
-  EXPECT_TRUE(answerReader.AtEnd());
+  EXPECT_EQ(Probe(inputReader).Current(), '1');
+  EXPECT_EQ(Probe(outputReader).Current(), 'N');
+  EXPECT_TRUE(Probe(answerReader).AtEnd());
 }
 
 TEST_F(StartUpTest, QuotedNameBecomesTwoArgumentsAndTheLastOneTheResultFile) {
@@ -237,8 +238,8 @@ TEST_F(StartUpTest, RunStartsAsItsPlanSays) {
   EXPECT_EQ(resultFileName.View(), "dir.res");
   // Standard input is taken before any file is opened, then read last.
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{FakeHost::standardInput, "ans", "in"}));
-  EXPECT_EQ(inputReader.Current(), '1');
-  EXPECT_EQ(outputReader.Current(), 'N');
+  EXPECT_EQ(Probe(inputReader).Current(), '1');
+  EXPECT_EQ(Probe(outputReader).Current(), 'N');
 
   // Without the result file's argument no suffix is joined.
   ResetRun();

@@ -11,6 +11,7 @@
 #include "checklib/run.h"
 #include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(CmsStartUpTest, CmsTakesTheContestantOutputLast) {
   EXPECT_TRUE(resultFileName.Empty());
   // Opened in the roles' order: input, output, answer.
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
-  EXPECT_EQ(outputReader.Current(), 'N');
+  EXPECT_EQ(Probe(outputReader).Current(), 'N');
 
   Reset();
   Host().commandLine = "in ans missing";

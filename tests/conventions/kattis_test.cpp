@@ -66,13 +66,14 @@ TEST_F(KattisStartUpTest, TheFolderAndTheMessageAreJoinedByOneSlash) {
 
 TEST_F(KattisStartUpTest, KattisReadsStandardInputAndWritesIntoTheFeedbackDirectory) {
   Host().AddFile(FakeHost::standardInput, "YES\n");
+  // A pipe has no size, and the stream's is never asked.
+  Host().files[FakeHost::standardInput].failSizeQuery = true;
   Host().commandLine = "in ans fb english case_sensitive";
   KattisStartUp();
   EXPECT_EQ(&ReportInForce(), &kattisReport);
   EXPECT_EQ(resultFileName.View(), "fb/judgemessage.txt");
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{FakeHost::standardInput, "in", "ans"}));
   EXPECT_EQ(outputReader.ReadLine().View(), "YES");
-  EXPECT_EQ(outputReader.Size(), 0);
 }
 
 TEST_F(KattisStartUpTest, KattisSpeaksEnglishWhenAsked) {

@@ -14,6 +14,7 @@
 #include "checklib/run.h"
 #include "tests/conventions/start_up_fixture.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/file_reader_probe.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(Pc2StartUpTest, TakesPc2sOrderAndWritesTheResultFileAsNamed) {
   EXPECT_EQ(&ReportInForce(), &pc2Report);
   EXPECT_EQ(resultFileName.View(), "142XRSAM.1.txt");
   EXPECT_EQ(Host().readersOpened, (std::vector<std::string>{"in", "out", "ans"}));
-  EXPECT_EQ(outputReader.Current(), 'N');
+  EXPECT_EQ(Probe(outputReader).Current(), 'N');
 }
 
 TEST_F(Pc2StartUpTest, EnglishOnlyAsAFlagOfItsOwnAfterTheFourNames) {

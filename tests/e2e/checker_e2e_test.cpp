@@ -113,10 +113,8 @@ TEST(ResultFile, CannotBeWritten) {
 }
 
 TEST(Files, DirectoryGivenAsTheOutputIsAMissingFile) {
-  CaseRun run(accepted);
-  const RunResult result = run.Run({"in.txt", ".", "ans.txt"});
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_EQ(result.stdErr, "PE Неверный формат вывода Отсутствует файл . \r\n");
+  ExpectFolderAsOutputIsAMissingFile(
+      [](const auto& args, const auto& dir) { return RunChecker(args, dir); });
 }
 
 TEST(Terminal, ColoursAndResetOnAcceptance) {

@@ -188,6 +188,14 @@ void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run) {
   }
 }
 
+void ExpectFolderAsOutputIsAMissingFile(const CheckerRun& run) {
+  const CaseFiles files(VerdictCase{"accepted", "3\n1 2\n2 3\n", "NO\n2\n1 3\n", 0, "ok", ""});
+  const RunResult result = run({"in.txt", ".", "ans.txt"}, files.dir.Path());
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.stdErr, "PE Неверный формат вывода Отсутствует файл . \r\n");
+  EXPECT_EQ(result.stdOut, "");
+}
+
 void ExpectExamples(const std::string& examplesDir, const CheckerRun& run) {
   std::size_t examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(examplesDir)) {

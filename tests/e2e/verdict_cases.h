@@ -53,6 +53,10 @@ void ExpectConsoleMode(const VerdictCase& c, const CheckerRun& run);
 // earlier file left as it was.
 void ExpectResultFileMode(const VerdictCase& c, const CheckerRun& run);
 
+// A folder given as the contestant's output, on the accepted case's files:
+// a missing file, a presentation error, on every host.
+void ExpectFolderAsOutputIsAMissingFile(const CheckerRun& run);
+
 // Runs every example of the folder (input.txt, output.txt, answer.txt in a
 // folder of its own) and checks that the console shows its
 // expected-console.txt and that the exit code is the one of that status;

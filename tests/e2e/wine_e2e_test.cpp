@@ -330,10 +330,7 @@ TEST(WineFiles, ReadOnlyFilesAreJudgedForAUserWhoMayNotWriteThem) {
 }
 
 TEST(WineFiles, DirectoryGivenAsTheOutputIsAMissingFile) {
-  CaseRun run(accepted);
-  const RunResult result = run.Run({"in.txt", ".", "ans.txt"});
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_EQ(result.stdErr, "PE Неверный формат вывода Отсутствует файл . \r\n");
+  ExpectFolderAsOutputIsAMissingFile(RunChecker);
 }
 
 TEST(WineFiles, NamesMayBeWindowsPaths) {

@@ -37,6 +37,25 @@ RunResult Explain(const std::vector<std::string>& args, const std::string& direc
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// A run in the directory that reads and writes nothing of it: what it shows
+// and its exit code, the directory's files the same before and after.
+void ExpectRun(const TempDir& dir, const std::vector<std::string>& args, int exitCode,
+               const std::string& stdOut, const std::string& stdErr) {
+  const auto before = FilesUnder(dir.Path());
+  const RunResult result = Explain(args, dir.Path());
+  EXPECT_EQ(result.exitCode, exitCode);
+  EXPECT_EQ(result.stdOut, stdOut);
+  EXPECT_EQ(result.stdErr, stdErr);
+  EXPECT_EQ(FilesUnder(dir.Path()), before);
+}
+
+// The tool's own fault: exit code 2 and one line on standard error, "checker-explain: "
+// and the fault, and no file written.
+void ExpectToolFault(const TempDir& dir, const std::vector<std::string>& args,
+                     const std::string& fault) {
+  ExpectRun(dir, args, 2, "", "checker-explain: " + fault + "\n");
+}
+
 // What follows "Where it goes wrong: ".
 std::string FaultPart(const std::string& text) {
   const std::string mark = "Where it goes wrong: ";
@@ -738,12 +757,7 @@ TEST(ToolFaults, ThePictureAndThePageFollowOneRule) {
     SCOPED_TRACE(c.target);
     std::vector<std::string> args = c.call;
     args.insert(args.end(), {c.flag, c.target, "--lang", "en"});
-    const auto before = FilesUnder(dir.Path());
-    const RunResult result = Explain(args, dir.Path());
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.stdOut, "");
-    EXPECT_EQ(result.stdErr, "checker-explain: " + c.fault + dir.File(c.target) + "\n");
-    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    ExpectToolFault(dir, args, c.fault + dir.File(c.target));
   }
   // A picture of its own name, new or written over, is written.
   for (int run = 0; run < 2; ++run) {
@@ -948,12 +962,7 @@ TEST(FolderMode, KattisLayout) {
   dir.Write("runs/secret/10", "NO\n3\n1 2 5\n");
   dir.Write("runs/secret/12.out", "NO\n");
   dir.Write("runs/secret/13.out", "YES\n");
-  const auto before = FilesUnder(dir.Path());
-  const RunResult result =
-      Explain({"--tests", "data", "--outputs", "runs", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "");
-  EXPECT_EQ(result.stdOut,
+  ExpectRun(dir, {"--tests", "data", "--outputs", "runs", "--lang", "en"}, 1,
             "test           verdict                comment\n"
             "sample/1       ok\n"
             "secret/2       WA Wrong answer        \"NO\" instead of \"YES\"\n"
@@ -962,8 +971,8 @@ TEST(FolderMode, KattisLayout) {
             "secret/12      FAIL                   Instead of \"y\" an integer was expected "
             "(12.in)\n"
             "secret/13.out  output without a test  There is no test for this output\n"
-            "Tests: 5, accepted: 2, not accepted: 3; outputs without a test: 1.\n");
-  EXPECT_EQ(FilesUnder(dir.Path()), before);
+            "Tests: 5, accepted: 2, not accepted: 3; outputs without a test: 1.\n",
+            "");
 }
 
 TEST(FolderMode, PolygonLayoutInRussian) {
@@ -1081,15 +1090,11 @@ TEST(FolderMode, NoTestsFoundIsTheToolsFault) {
   dir.Write("out/1.out", "YES\n");
   for (const std::string tests : {"empty", "other", "out"}) {
     SCOPED_TRACE(tests);
-    const auto before = FilesUnder(dir.Path());
-    const RunResult result = Explain(
-        {"--tests", tests, "--outputs", "out", "--html", "page.html", "--lang", "en"}, dir.Path());
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.stdOut, "");
-    EXPECT_EQ(result.stdErr, "checker-explain: no tests in the folder " + dir.File(tests) +
-                                 ": looked for NAME.in (Kattis, DOMjudge) and files named by "
-                                 "digits alone (Polygon)\n");
-    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    ExpectToolFault(dir,
+                    {"--tests", tests, "--outputs", "out", "--html", "page.html", "--lang", "en"},
+                    "no tests in the folder " + dir.File(tests) +
+                        ": looked for NAME.in (Kattis, DOMjudge) and files named by digits alone "
+                        "(Polygon)");
   }
 }
 
@@ -1112,19 +1117,14 @@ TEST(FolderMode, LinksAreFollowedAndNamedAsFound) {
   dir.Write("out/sample/1.out", "YES\n");
   dir.Write("out/secret/s1.out", "NO\n");
   dir.Write("out/secret/s2.out", "NO\n3\n1 2 4\n");
-  const auto before = FilesUnder(dir.Path());
-  const RunResult result =
-      Explain({"--tests", "data", "--outputs", "out", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "");
-  EXPECT_EQ(result.stdOut,
+  ExpectRun(dir, {"--tests", "data", "--outputs", "out", "--lang", "en"}, 1,
             "test        verdict                 comment\n"
             "sample/1    ok\n"
             "secret/s1   WA Wrong answer         \"NO\" instead of \"YES\"\n"
             "secret/s2   ok\n"
             "secret/up/  tests folder met again  The same folder as data, searched once\n"
-            "Tests: 3, accepted: 2, not accepted: 1.\n");
-  EXPECT_EQ(FilesUnder(dir.Path()), before);
+            "Tests: 3, accepted: 2, not accepted: 1.\n",
+            "");
 }
 
 // A folder linked beside its target holds tests of their own, each judged
@@ -1140,15 +1140,12 @@ TEST(FolderMode, AFolderLinkedBesideItsTargetHoldsTestsOfItsOwn) {
   std::filesystem::create_symlink("sample", dir.File("data/secret"));
   dir.Write("out/sample/1.out", "YES\n");
   dir.Write("out/secret/1.out", "NO\n");
-  const RunResult result =
-      Explain({"--tests", "data", "--outputs", "out", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.stdErr, "");
-  EXPECT_EQ(result.stdOut,
+  ExpectRun(dir, {"--tests", "data", "--outputs", "out", "--lang", "en"}, 1,
             "test      verdict          comment\n"
             "sample/1  ok\n"
             "secret/1  WA Wrong answer  \"NO\" instead of \"YES\"\n"
-            "Tests: 2, accepted: 1, not accepted: 1.\n");
+            "Tests: 2, accepted: 1, not accepted: 1.\n",
+            "");
 
   // Ten links to the next folder, four deep: more than 10,000 folders.
   for (int level = 0; level < 4; ++level) {
@@ -1161,14 +1158,8 @@ TEST(FolderMode, AFolderLinkedBesideItsTargetHoldsTestsOfItsOwn) {
   }
   std::filesystem::create_directories(dir.File("fan/4"));
   dir.Write("fan/4/1.in", "3\n1 2\n2 3\n3 1\n");
-  const auto before = FilesUnder(dir.Path());
-  const RunResult fan =
-      Explain({"--tests", "fan/0", "--outputs", "out", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(fan.exitCode, 2);
-  EXPECT_EQ(fan.stdOut, "");
-  EXPECT_EQ(fan.stdErr, "checker-explain: more than 10000 folders (links followed) below " +
-                            dir.File("fan/0") + "\n");
-  EXPECT_EQ(FilesUnder(dir.Path()), before);
+  ExpectToolFault(dir, {"--tests", "fan/0", "--outputs", "out", "--lang", "en"},
+                  "more than 10000 folders (links followed) below " + dir.File("fan/0"));
 }
 
 // A folder as the jury left it: files of the tests and of the outputs, and
@@ -1323,13 +1314,8 @@ TEST_P(FolderLayoutTest, GivesItsRowsAndExitCode) {
     std::filesystem::create_directories(dir.File("out"));
     for (const auto& [name, bytes] : c.outputs) dir.Write("out/" + name, bytes);
   }
-  const auto before = FilesUnder(dir.Path());
-  const RunResult result = Explain(
-      {"--tests", "tests", "--outputs", beside ? "tests" : "out", "--lang", "en"}, dir.Path());
-  EXPECT_EQ(result.stdErr, "");
-  EXPECT_EQ(result.stdOut, c.table);
-  EXPECT_EQ(result.exitCode, c.exitCode);
-  EXPECT_EQ(FilesUnder(dir.Path()), before);
+  ExpectRun(dir, {"--tests", "tests", "--outputs", beside ? "tests" : "out", "--lang", "en"},
+            c.exitCode, c.table, "");
 }
 
 std::string FolderLayoutName(const ::testing::TestParamInfo<FolderLayout>& run) {
@@ -1422,10 +1408,9 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   std::filesystem::create_hard_link(dir.File("out/secret/orphan.out"), dir.File("hard.html"));
   // A link to nothing: the write would create the file it names.
   std::filesystem::create_symlink("../data/secret/2.in", dir.File("elsewhere/dangling.html"));
-  const std::string reads = "checker-explain: the file to write is one the tool reads: ";
-  const std::string lies =
-      "checker-explain: the file to write lies in a folder the tool searches: ";
-  const std::string ending = "checker-explain: the page's name must end in .html: ";
+  const std::string reads = "the file to write is one the tool reads: ";
+  const std::string lies = "the file to write lies in a folder the tool searches: ";
+  const std::string ending = "the page's name must end in .html: ";
   const struct {
     std::string page;
     std::string fault;
@@ -1441,13 +1426,8 @@ TEST(FolderMode, ThePageIsNeverWrittenAmongWhatIsRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    const auto before = FilesUnder(dir.Path());
-    const RunResult result =
-        Explain({"--tests", "data", "--outputs", "out", "--html", c.page}, dir.Path());
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.stdOut, "");
-    EXPECT_EQ(result.stdErr, c.fault + dir.File(c.page) + "\n");
-    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    ExpectToolFault(dir, {"--tests", "data", "--outputs", "out", "--html", c.page},
+                    c.fault + dir.File(c.page));
   }
   const RunResult beside =
       Explain({"--tests", "data", "--outputs", "out", "--html", "elsewhere/page.html"}, dir.Path());

@@ -216,6 +216,23 @@ TEST_F(FilesPosix, ANewFileThatCannotBeMadeReadyIsRemovedWhileEmpty) {
   }
 }
 
+// A disk written over loses what it holds, whichever name it is given: a
+// disk is known by its device number, so that Finish refuses a result file
+// that is another name of a disk the run reads. The stand-in shows both
+// files as the disk of device number 0.
+TEST_F(FilesPosix, TwoNamesOfOneDiskAreOneFile) {
+  dir.Write("a.img", "");
+  dir.Write("b.img", "");
+  System().diskByName = true;
+  const host::FileIdentity a = host::IdentityOfName(dir.File("a.img").c_str());
+  const host::FileIdentity b = host::IdentityOfName(dir.File("b.img").c_str());
+  EXPECT_EQ(a.state, host::identityKnown);
+  EXPECT_TRUE(a.device);
+  EXPECT_TRUE(host::MayBeSameFile(a, b));
+  System().diskByName = false;
+  EXPECT_FALSE(host::MayBeSameFile(a, host::IdentityOfName(dir.File("b.img").c_str())));
+}
+
 TEST_F(FilesPosix, ADiskIsNeverOpenedForWriting) {
   dir.Write("disk.img", "the answer");
   for (const bool byName : {true, false}) {
