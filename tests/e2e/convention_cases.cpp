@@ -69,13 +69,13 @@ ConventionRow KattisRow(const std::string& name, StandardInput::Kind kind) {
           }};
 }
 
-ConventionRow CmsRow() {
-  return {"cms", Program::cms, [](const VerdictCase& c) {
+// A program that reports on its standard streams alone and writes no file.
+ConventionRow StreamsRow(const std::string& name, Program program, std::vector<std::string> args) {
+  return {name, program, [=](const VerdictCase& c) {
             const Outcome outcome =
-                ExpectedOutcome(Program::cms, ReportForm::none, c.verdict, CommentText(c));
+                ExpectedOutcome(program, ReportForm::none, c.verdict, CommentText(c));
             ConventionCall call;
-            // The contestant's output comes last.
-            call.args = {"in.txt", "ans.txt", "out.txt"};
+            call.args = args;
             call.exitCode = outcome.exitCode;
             call.stdOut = outcome.standardOutput;
             call.stdErr = outcome.standardError;
@@ -101,20 +101,6 @@ ConventionRow Pc2Row(const std::string& name, bool replaced) {
           }};
 }
 
-ConventionRow Sio2Row() {
-  return {"sio2", Program::sio2, [](const VerdictCase& c) {
-            const Outcome outcome =
-                ExpectedOutcome(Program::sio2, ReportForm::none, c.verdict, CommentText(c));
-            ConventionCall call;
-            // In SIO2's order: input, output, answer ("./chk in out hint").
-            call.args = {"in.txt", "out.txt", "ans.txt"};
-            call.exitCode = outcome.exitCode;
-            call.stdOut = outcome.standardOutput;
-            call.stdErr = outcome.standardError;
-            return call;
-          }};
-}
-
 std::vector<ConventionRow> MakeRows() {
   return {
       TestlibRow("testlib", Program::testlib, ReportForm::none),
@@ -125,10 +111,12 @@ std::vector<ConventionRow> MakeRows() {
       TestlibRow("ejudge_xml", Program::ejudge, ReportForm::xml),
       KattisRow("kattis_file", StandardInput::Kind::file),
       KattisRow("kattis_pipe", StandardInput::Kind::pipe),
-      CmsRow(),
+      // The contestant's output comes last.
+      StreamsRow("cms", Program::cms, {"in.txt", "ans.txt", "out.txt"}),
       Pc2Row("pc2", false),
       Pc2Row("pc2_replaced", true),
-      Sio2Row(),
+      // In SIO2's order: input, output, answer ("./chk in out hint").
+      StreamsRow("sio2", Program::sio2, {"in.txt", "out.txt", "ans.txt"}),
   };
 }
 
