@@ -50,6 +50,12 @@ std::vector<VerdictCase> MakeCases() {
        "YES\n\x1A"
        "anything",
        0, ok, ""},
+      // Byte 26 ends the data at once, even on the first line: what follows
+      // it, a count included, is never read.
+      {"conflict_yes_byte26_on_line", triangle,
+       "YES\x1A"
+       "\n3\n1 2 3\n",
+       0, ok, ""},
       {"conflict_yes_extra", triangle, "YES\n1\n", 2, pe, extra},
       {"conflict_lower_case", triangle, "yes\n", 1, wa, "\"yes\" вместо \"YES\""},
       {"conflict_leading_space", triangle, " YES\n", 1, wa, "\" YES\" вместо \"YES\""},

@@ -79,13 +79,11 @@ std::string CmsLine(const std::string& utf8) {
 }
 
 std::string AcceptedAnswer(const std::string& output) {
-  const std::size_t lineEnd = output.find_first_of("\r\n");
-  if (output.substr(0, lineEnd) == "YES") return "YES";
-  const std::size_t start = output.find_first_not_of(" \t\r\n", lineEnd);
-  const std::size_t end = output.find_first_of(" \t\r\n", start);
-  const std::optional<std::int32_t> count =
-      start == std::string::npos ? std::nullopt
-                                 : reference::IntegerValue(output.substr(start, end - start));
+  // Read as the judge reads it: the data ends at the first byte 26.
+  reference::Text text(output);
+  if (text.FirstLine() == "YES") return "YES";
+  std::string error;
+  const std::optional<std::int32_t> count = text.Integer(false, error);
   return "NO " + (count ? std::to_string(*count) : std::string("?"));
 }
 
