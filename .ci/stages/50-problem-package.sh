@@ -137,8 +137,10 @@ echo "problem2pdf --language ru: $ru_pdf shows the Russian text, heading and sec
 # folder (bt pdf writes problem.en.pdf into the problem's folder; the build's
 # folder stays what its zip holds). bt exits with 1 at any warning or error,
 # also those it prints without the word (the coloured lines of its progress
-# bars, plain when not on a terminal); its progress bars end in carriage
-# returns, read as line ends here.
+# bars); its progress bars end in carriage returns, read as line ends here.
+# Its colour codes are left out before the log is read: bt strips them itself
+# only when not on a terminal and only when the variable CI is not set, and
+# CI machines set it.
 contest=build/problem/bapctools
 rm -rf "$contest"
 mkdir -p "$contest"
@@ -148,7 +150,7 @@ status=0
 (cd "$contest" && "$bt" all) >"$bt_log" 2>&1 || status=$?
 problems=()
 ((status == 0)) || problems+=("bt all exited with $status")
-lines=$(tr '\r' '\n' <"$bt_log")
+lines=$(tr '\r' '\n' <"$bt_log" | sed -E $'s/\e\\[[0-9;?]*[A-Za-z]//g')
 if grep -E 'WARNING|ERROR' <<<"$lines"; then
   problems+=("bt all printed the ERROR or WARNING lines above")
 fi
